@@ -1,0 +1,22 @@
+#include "platform/tqv/cast.h"
+
+#include "platform/tqv/lasting.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace TQV::CooperativeVisitor::internal {
+
+Tag GetTag(const std::type_info& type, const std::type_info& domain) {
+    // By name: each library has type identities of its own, and may be unloaded.
+    static Lasting<std::unordered_map<std::string, Tag>> tags;
+    const auto next = static_cast<Tag>(tags.object.size());
+    return tags.object.try_emplace(std::string(domain.name()) + ' ' + type.name(), next)
+        .first->second;
+}
+
+ClassInfo ClassInfo::of(const std::type_info& type, const std::type_info& domain) {
+    return {GetTag(domain, typeid(RootVisitationDomain)), GetTag(type, domain)};
+}
+
+} // namespace TQV::CooperativeVisitor::internal
