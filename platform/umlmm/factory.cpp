@@ -1,0 +1,58 @@
+#include "platform/umlmm/factory.h"
+
+#include "platform/umlmm/layout.h"
+
+namespace umlmm {
+namespace {
+
+class FactoryImpl final : public NSInterface::FactoryIntf {
+public:
+    explicit FactoryImpl(TQV::NSInterface::ModelIntf* model) : model_(model) {}
+
+    const char* getXobjName(bool immutable) const override {
+        return immutable ? "umlmm.ImmutableFactory" : "umlmm.Factory";
+    }
+
+    TQV::ImmutableType getMetaType(TQV::Deviant /*deviant*/) const override {
+        return {&TQV::metaClassOf(TQV::BuiltInClass::Factory), TQV::metaDeviant()};
+    }
+
+    TQV::Object createFromString(TQV::Deviant deviant, const TQV::String& metaclass) override {
+        const std::optional<Metaclass> found = impl::metaclassNamed(metaclass.utf8());
+        if (!found) {
+            TQV::fail("There is no metaclass named '" + metaclass.utf8() + "'");
+        }
+        return TQV::castTo<TQV::Object>(create(deviant, *found, {}));
+    }
+
+    TQV::Object createFromString(TQV::Deviant /*deviant*/, const TQV::String& type,
+                                 const TQV::String& value) override {
+        const std::optional<impl::ValueType> found = impl::valueTypeNamed(type.utf8());
+        if (!found) {
+            TQV::fail("There is no enumeration or primitive type named '" + type.utf8() + "'");
+        }
+        return found->dataType->parse(value.text());
+    }
+
+    TQV::ClassObject create(TQV::Deviant deviant, Metaclass metaclass,
+                            std::span<const InitialReference> references) override {
+        return umlmm::create(metaclass, TQV::Model(model_.get(), deviant), references);
+    }
+
+private:
+    TQV::CountedPtr<TQV::NSInterface::ModelIntf> model_;
+};
+
+} // namespace
+
+NSInterface::FactoryIntf* NSInterface::FactoryIntf::createNewFactory(const TQV::Model& model) {
+    TQV::require(model && model.intf()->isValid(),
+                 "Cannot create a factory for a null or destroyed model");
+    auto& factory = TQV::ModelCache::instance().factoryOf(*model.intf());
+    if (!factory) {
+        factory = std::make_unique<FactoryImpl>(model.intf());
+    }
+    return static_cast<FactoryIntf*>(factory.get());
+}
+
+} // namespace umlmm

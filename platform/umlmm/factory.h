@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/tqv/model.h"
+#include "platform/umlmm/elements.h"
+
+namespace umlmm {
+namespace NSInterface {
+
+/// Creates elements in one model. Nothing counts references to it: it lasts until the host shuts
+/// down, and raises once its model is destroyed.
+class FactoryIntf : public TQV::Castable<FactoryIntf, TQV::NSInterface::FactoryObjectIntf> {
+public:
+    using Domain = VisitationDomain;
+
+    /// A model has one factory. Raises for a null or destroyed model.
+    static FactoryIntf* createNewFactory(const TQV::Model& model);
+
+    void incRef() const final {}
+    void decRef() const final {}
+
+    /// An element of the concrete metaclass of this name.
+    virtual TQV::Object createFromString(TQV::Deviant deviant, const TQV::String& metaclass) = 0;
+    /// A value of the enumeration or primitive type of this name.
+    virtual TQV::Object createFromString(TQV::Deviant deviant, const TQV::String& type,
+                                         const TQV::String& value) = 0;
+    virtual TQV::ClassObject create(TQV::Deviant deviant, Metaclass metaclass,
+                                    std::span<const InitialReference> references) = 0;
+};
+
+} // namespace NSInterface
+
+using ImmutableFactory = TQV::ImmutableHandle<NSInterface::FactoryIntf>;
+using Factory = TQV::Mutable<ImmutableFactory>;
+
+} // namespace umlmm

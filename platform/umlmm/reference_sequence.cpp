@@ -1,0 +1,118 @@
+#include "platform/umlmm/reference_sequence.h"
+
+#include "platform/umlmm/edit.h"
+#include "platform/umlmm/read.h"
+
+namespace umlmm::impl {
+namespace {
+
+Node& nodeIn(const TQV::Generic::Ref& value) {
+    return Node::of(TQV::Generic::unbox<TQV::Object>(value));
+}
+
+/// An entry's key is its element, which a field holds at most once.
+class ReferenceSequence final : public TQV::KeyedSequence {
+public:
+    ReferenceSequence(Node& node, const Field& field) : node_(&node), field_(field) {}
+
+private:
+    int size() const override {
+        node_->requireValid();
+        if (field_.isStored()) {
+            const Slot* slot = node_->findSlot(&field_);
+            return slot ? slot->size() : 0;
+        }
+        if (computedAt_ != node_->versionFor(field_)) {
+            computed_ = targetsOf(*node_, field_);
+            computedAt_ = node_->versionFor(field_);
+        }
+        return static_cast<int>(computed_.size());
+    }
+
+    Node& targetAt(int index) const {
+        return field_.isStored() ? node_->findSlot(&field_)->at(index).target() : *computed_[index];
+    }
+
+    Node* targetOrEnd(int index) const { return index < size() ? &targetAt(index) : nullptr; }
+
+    bool holds(const Node& target) const {
+        return field_.isStored() ? findEnd(*node_, field_, target) != nullptr
+                                 : size() != 0 && includes(computed_, &target);
+    }
+
+    Ref at(const TQV::Deviant& deviant, int index) const override {
+        Node& target = targetAt(index);
+        return TQV::Generic::makeValueRef(TQV::Object(&target, node_->deviantOf(target, deviant)));
+    }
+
+    Key keyAt(int index) const override { return reinterpret_cast<Key>(&targetAt(index)); }
+
+    Identity identity() const override { return {node_.get(), &field_}; }
+
+    void prepareEdit(const TQV::Deviant& deviant) const override {
+        node_->requireValid();
+        deviant.assertWritable(node_.get());
+    }
+
+    void add(Node& target, Node* before) {
+        // A sequence that is full refuses, where setting a single value would replace.
+        if (field_.isStored() && !holds(target)) {
+            field_.requireRoomFor(size() + 1);
+        }
+        Edit edit;
+        edit.add(*node_, field_, target, before);
+        edit.commit();
+    }
+
+    void insert(int index, const Ref& value) override { add(nodeIn(value), targetOrEnd(index)); }
+
+    void append(const Ref& value) override { add(nodeIn(value), nullptr); }
+
+    void replace(int index, const Ref& value) override {
+        Node& target = nodeIn(value);
+        if (holds(target)) {
+            return;
+        }
+        Node* following = targetOrEnd(index + 1);
+        Edit edit;
+        edit.remove(*node_, field_, targetAt(index));
+        edit.add(*node_, field_, target, following);
+        edit.commit();
+    }
+
+    void erase(int first, int last) override {
+        Edit edit;
+        for (int index = last - 1; index >= first; --index) {
+            edit.remove(*node_, field_, targetAt(index));
+        }
+        edit.commit();
+    }
+
+    int removeAll(const Ref& value) override {
+        Edit edit;
+        const bool removed = edit.remove(*node_, field_, nodeIn(value));
+        edit.commit();
+        return removed ? 1 : 0;
+    }
+
+    TQV::CountedPtr<Node> node_;
+    const Field& field_;
+    mutable Nodes computed_; ///< Of a field that is not stored; `size` keeps it up to date.
+    mutable std::optional<std::uint64_t> computedAt_;
+};
+
+} // namespace
+
+TQV::AnySequence referenceSequence(Node& node, const Field& field, TQV::Deviant deviant) {
+    return {new ReferenceSequence(node, field), deviant};
+}
+
+Nodes nodesIn(const TQV::AnySequence& sequence) {
+    Nodes nodes;
+    for (const TQV::Generic::Ref& value : TQV::contentsOf(sequence)) {
+        nodes.push_back(&nodeIn(value));
+    }
+    return nodes;
+}
+
+} // namespace umlmm::impl

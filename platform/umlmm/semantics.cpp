@@ -1,0 +1,342 @@
+#include "platform/umlmm/semantics.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace umlmm::impl {
+namespace {
+
+/// `root` and what `step` reaches from it, each after what it reaches, except around a cycle.
+template <class Step>
+Nodes postOrder(Node& root, Step step) {
+    struct Visit {
+        Node* node;
+        Nodes successors;
+        std::size_t done = 0;
+    };
+    Nodes order;
+    std::unordered_set<Node*> reached{&root};
+    std::vector<Visit> path{{&root, step(root)}};
+    while (!path.empty()) {
+        Visit& visit = path.back();
+        if (visit.done == visit.successors.size()) {
+            order.push_back(visit.node);
+            path.pop_back();
+        } else if (Node* next = visit.successors[visit.done++]; reached.insert(next).second) {
+            path.push_back({next, step(*next)});
+        }
+    }
+    return order;
+}
+
+bool isPublic(Node& element, PropertyId visibility) {
+    const TQV::Object value = valueOf(element, visibility);
+    return !value || VisibilityKind(value) == VisibilityKind::Public;
+}
+
+bool isPublicImport(Node& packageImport) {
+    return isPublic(packageImport, "PackageImport.visibility");
+}
+
+Member underOwnName(Node& element) {
+    return {&element, textOf(element, "NamedElement.name"),
+            isPublic(element, "NamedElement.visibility")};
+}
+
+using VisibleMembers = std::unordered_map<Node*, Members>;
+
+/// What a namespace imports, given what the packages that it imports make visible.
+Members importsGiven(Node& space, const VisibleMembers& visible) {
+    Members imports;
+    std::unordered_multimap<Node*, std::size_t> positions;
+    const auto offer = [&](const Member& member, bool mayAddName) {
+        const auto [first, last] = positions.equal_range(member.element);
+        bool isKnown = false;
+        for (auto known = first; known != last; ++known) {
+            Member& earlier = imports[known->second];
+            if (!mayAddName || earlier.name == member.name) {
+                earlier.isPublic = earlier.isPublic || member.isPublic;
+                isKnown = true;
+            }
+        }
+        if (!isKnown && ownerThrough(*member.element, "Namespace.ownedMember") != &space) {
+            positions.emplace(member.element, imports.size());
+            imports.push_back(member);
+        }
+    };
+
+    std::unordered_set<Node*> namedByImport;
+    for (Node* import : all(&space, "Namespace.elementImport")) {
+        if (Node* element = first(import, "ElementImport.importedElement")) {
+            offer({element, importedName(*import), isPublic(*import, "ElementImport.visibility")},
+                  true);
+            namedByImport.insert(element);
+        }
+    }
+    for (Node* import : all(&space, "Namespace.packageImport")) {
+        const auto package = visible.find(first(import, "PackageImport.importedPackage"));
+        if (package == visible.end()) {
+            continue;
+        }
+        for (const Member& member : package->second) {
+            offer({member.element, member.name, isPublicImport(*import)},
+                  !namedByImport.contains(member.element));
+        }
+    }
+
+    if (!imports.empty()) {
+        const Nodes lost =
+            unite(collisions(imports, imports), collisions(imports, ownedMembersOf(space)));
+        const std::unordered_set<Node*> excluded(lost.begin(), lost.end());
+        std::erase_if(imports,
+                      [&](const Member& member) { return excluded.contains(member.element); });
+    }
+    return imports;
+}
+
+Members visibleGiven(Node& package, const Members& imports) {
+    Members visible = ownedMembersOf(package);
+    visible.insert(visible.end(), imports.begin(), imports.end());
+    std::erase_if(visible, [](const Member& member) { return !member.isPublic; });
+    return visible;
+}
+
+/// The members of a classifier but for those that it inherits.
+Nodes declaredMembersOf(Node& classifier) {
+    const Layout& layout = classifier.layout();
+    Nodes members;
+    for (const Field* part : layout.field("Namespace.member").parts) {
+        if (part != &layout.field("Classifier.inheritedMember")) {
+            members = unite(std::move(members), targetsOf(classifier, *part));
+        }
+    }
+    return members;
+}
+
+Nodes parameterTypesOf(Node& feature) {
+    Nodes types;
+    for (Node* parameter : all(&feature, "BehavioralFeature.ownedParameter")) {
+        types.push_back(first(parameter, "TypedElement.type"));
+    }
+    return types;
+}
+
+/// The number that a literal integer or a literal unlimited natural stands for.
+std::optional<std::int64_t> numberOf(Node& literal) {
+    if (literal.isA(Metaclass::LiteralInteger)) {
+        return Integer(valueOf(literal, "LiteralInteger.value")).value();
+    }
+    if (literal.isA(Metaclass::LiteralUnlimitedNatural)) {
+        return UnlimitedNatural(valueOf(literal, "LiteralUnlimitedNatural.value")).value();
+    }
+    return std::nullopt;
+}
+
+template <class Bound>
+std::optional<Bound> boundOf(Node* specification, int otherwise) {
+    using Number = decltype(Bound().value());
+    const std::optional<std::int64_t> number = specification ? numberOf(*specification) : otherwise;
+    if (!number || !std::in_range<Number>(*number)) {
+        return std::nullopt;
+    }
+    return Bound(static_cast<Number>(*number));
+}
+
+} // namespace
+
+Nodes closure(Node& start, Nodes (*step)(Node&)) {
+    Nodes reached = step(start);
+    std::unordered_set<Node*> known(reached.begin(), reached.end());
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+        for (Node* next : step(*reached[i])) {
+            if (known.insert(next).second) {
+                reached.push_back(next);
+            }
+        }
+    }
+    return reached;
+}
+
+Nodes namespacesOf(const Node& element) {
+    Nodes spaces;
+    for (Node* space = ownerThrough(element, "Namespace.ownedMember"); space;
+         space = ownerThrough(*space, "Namespace.ownedMember")) {
+        spaces.push_back(space);
+    }
+    return spaces;
+}
+
+std::u16string_view importedName(Node& elementImport) {
+    const std::u16string_view alias = textOf(elementImport, "ElementImport.alias");
+    const Node* element = first(&elementImport, "ElementImport.importedElement");
+    return alias.empty() && element ? textOf(*element, "NamedElement.name") : alias;
+}
+
+Nodes elementsOf(const Members& members) {
+    Nodes elements;
+    for (const Member& member : members) {
+        elements.push_back(member.element);
+    }
+    Node::removeDuplicates(elements);
+    return elements;
+}
+
+Members ownedMembersOf(Node& space) {
+    Members members;
+    for (Node* element : all(&space, "Namespace.ownedMember")) {
+        members.push_back(underOwnName(*element));
+    }
+    return members;
+}
+
+Members importedMembersOf(Node& space) {
+    // Only its own private imports matter to a namespace. They come last, so that what a cycle
+    // cuts short is never the way by which something is imported publicly.
+    const auto importedPackages = [&](Node& importer) {
+        const Nodes imports = all(&importer, "Namespace.packageImport");
+        const Nodes passedOn = select(imports, isPublicImport);
+        return all(&importer == &space ? unite(passedOn, imports) : passedOn,
+                   "PackageImport.importedPackage");
+    };
+    VisibleMembers visible;
+    for (Node* package : postOrder(space, importedPackages)) {
+        if (package != &space) {
+            visible.emplace(package, visibleGiven(*package, importsGiven(*package, visible)));
+        }
+    }
+    return importsGiven(space, visible);
+}
+
+Members visibleMembersOf(Node& package) {
+    return visibleGiven(package, importedMembersOf(package));
+}
+
+Members membersOf(Node& space) {
+    Members members = importedMembersOf(space);
+    const Nodes imported = elementsOf(members);
+    const Nodes every = unite(imported, all(&space, "Namespace.member"));
+    for (Node* element : std::span(every).subspan(imported.size())) {
+        members.push_back(underOwnName(*element));
+    }
+    return members;
+}
+
+bool differBeyondName(Node& first, Node& second) {
+    if (first.isA(Metaclass::BehavioralFeature)) {
+        return !second.isA(Metaclass::BehavioralFeature) ||
+               parameterTypesOf(first) != parameterTypesOf(second);
+    }
+    return !first.isA(second.layout().metaclass()) && !second.isA(first.layout().metaclass());
+}
+
+Nodes collisions(const Members& candidates, const Members& others) {
+    std::unordered_multimap<std::u16string_view, Node*> byName;
+    for (const Member& other : others) {
+        if (!other.name.empty()) {
+            byName.emplace(other.name, other.element);
+        }
+    }
+    Nodes colliding;
+    for (const Member& candidate : candidates) {
+        const auto collides = [&](const auto& namesake) {
+            return namesake.second != candidate.element &&
+                   !differBeyondName(*candidate.element, *namesake.second);
+        };
+        // Namesakes are adjacent; stopping at the first collision keeps a crowd of them linear.
+        auto namesake = byName.find(candidate.name);
+        while (namesake != byName.end() && namesake->first == candidate.name &&
+               !collides(*namesake)) {
+            ++namesake;
+        }
+        if (namesake != byName.end() && namesake->first == candidate.name) {
+            colliding.push_back(candidate.element);
+        }
+    }
+    return colliding;
+}
+
+Nodes parentsOf(Node& classifier) {
+    return all(all(&classifier, "Classifier.generalization"), "Generalization.general");
+}
+
+Nodes ancestorsOf(Node& classifier) {
+    return closure(classifier, parentsOf);
+}
+
+bool conforms(Node& type, Node& other) {
+    return &type == &other || includes(ancestorsOf(type), &other);
+}
+
+bool isInheritable(Node& member) {
+    return !holds<VisibilityKind>(member, "NamedElement.visibility", VisibilityKind::Private);
+}
+
+Nodes inherit(Node& classifier, Nodes members) {
+    if (!classifier.isA(Metaclass::Class) && !classifier.isA(Metaclass::DataType)) {
+        return members;
+    }
+    const Nodes redefined =
+        all(all(&classifier, "Namespace.ownedMember"), "RedefinableElement.redefinedElement");
+    const std::unordered_set<Node*> dropped(redefined.begin(), redefined.end());
+    return select(std::move(members), [&](Node& member) { return !dropped.contains(&member); });
+}
+
+Nodes inheritedMembersOf(Node& classifier) {
+    std::unordered_map<Node*, Nodes> handedDown;
+    Nodes inherited;
+    for (Node* heir : postOrder(classifier, parentsOf)) {
+        inherited.clear();
+        for (Node* parent : parentsOf(*heir)) {
+            inherited = unite(std::move(inherited), handedDown[parent]);
+        }
+        inherited = inherit(*heir, std::move(inherited));
+        if (heir != &classifier) {
+            handedDown[heir] = unite(select(declaredMembersOf(*heir), isInheritable), inherited);
+        }
+    }
+    return inherited;
+}
+
+Nodes interfacesOf(const Nodes& classifiers, Metaclass dependency) {
+    const Nodes dependencies =
+        ofKind(all(classifiers, "NamedElement.clientDependency"), dependency);
+    return ofKind(all(dependencies, "Dependency.supplier"), Metaclass::Interface);
+}
+
+Nodes returnParametersOf(Node* behaviorOrOperation) {
+    return select(unite(all(behaviorOrOperation, "Behavior.ownedParameter"),
+                        all(behaviorOrOperation, "Operation.ownedParameter")),
+                  [](Node& parameter) {
+                      return holds<ParameterDirectionKind>(parameter, "Parameter.direction",
+                                                           ParameterDirectionKind::Return);
+                  });
+}
+
+Node* metaclassEndOf(Node& extension) {
+    for (Node* end : all(&extension, "Association.memberEnd")) {
+        if (end->owner() != &extension) {
+            return end;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<String> firstBodyOf(Node& opaqueExpression) {
+    const TQV::BoxedList& bodies =
+        opaqueExpression.valueList(opaqueExpression.layout().field("OpaqueExpression.body"));
+    if (bodies.generic_empty({})) {
+        return std::nullopt;
+    }
+    return TQV::Generic::unbox<String>(bodies.generic_front({}));
+}
+
+std::optional<Integer> lowerBoundOf(Node& element) {
+    return boundOf<Integer>(first(&element, "MultiplicityElement.lowerValue"),
+                            element.isA(Metaclass::ExtensionEnd) ? 0 : 1);
+}
+
+std::optional<UnlimitedNatural> upperBoundOf(Node& element) {
+    return boundOf<UnlimitedNatural>(first(&element, "MultiplicityElement.upperValue"), 1);
+}
+
+} // namespace umlmm::impl
