@@ -1,0 +1,31 @@
+#include "runtime/element_conversions.h"
+
+namespace umlmm::hb {
+
+std::string hostClassOf(Metaclass metaclass, bool immutable) {
+    return std::string(immutable ? "umlmm.Immutable" : "umlmm.").append(nameOf(metaclass));
+}
+
+TQV::ClassObject castTo(Metaclass metaclass, TQV::ReferenceCountingIntf* object,
+                        TQV::Deviant deviant) {
+    void* element = object ? object->cast(castTagsFor(metaclass)) : nullptr;
+    return {static_cast<TQV::NSInterface::ClassObjectIntf*>(element), deviant};
+}
+
+Creation::Arguments::Arguments(const Creation& creation, const ZAZValue* values,
+                               const ZAZInterned* types) {
+    for (const auto& [property, type] : creation.references) {
+        const auto [object, deviant] = variantFromHost(values[count_], types[count_]);
+        references_[count_++] = {property.c_str(), castTo(type, object, deviant)};
+    }
+}
+
+Creation::Signature::Signature(const Creation& creation, const char* firstInput)
+    : result_(hostClassOf(creation.metaclass, false)), inputs_{firstInput} {
+    for (std::size_t i = 0; i < creation.references.size(); ++i) {
+        references_.at(i) = hostClassOf(creation.references[i].type, false);
+        inputs_.push_back(references_[i].c_str());
+    }
+}
+
+} // namespace umlmm::hb
