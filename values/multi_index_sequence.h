@@ -1,0 +1,209 @@
+#pragma once
+
+#include "runtime/conversions.h"
+#include "values/tracked_iterator.h"
+
+#include <boost/multi_index/identity.hpp>
+#include <boost/multi_index/ordered_index.hpp>
+#include <boost/multi_index/random_access_index.hpp>
+#include <boost/multi_index_container.hpp>
+
+namespace TQV {
+namespace MultiIndexImplInternal {
+
+/// A sequence that also keeps its values sorted, for searching and, if `unique`, to keep duplicates
+/// out. An iterator follows its element through all other edits. Nothing counts references to it.
+template <class T, bool unique, class KeyOf>
+class MultiIndexImplForPrimitives : public Generic::SequenceIntf {
+    using Ref = Generic::Ref;
+    using IteratorIntf = Generic::IteratorIntf;
+    using IteratorOwner = Generic::IteratorOwner;
+
+    using Sorted = boost::multi_index::ordered_non_unique<KeyOf>;
+    using Members = std::conditional_t<unique, boost::multi_index::ordered_unique<KeyOf>, Sorted>;
+    using Container = boost::multi_index_container<
+        T, boost::multi_index::indexed_by<boost::multi_index::random_access<>, Sorted, Members>>;
+    using Position = typename Container::const_iterator;
+
+    struct Storage : TrackedIterator::Storage {
+        /// An element's key is its address. That of the end, which no edit affects, is 0.
+        static TrackedIterator::Key keyOf(const T& element) {
+            return reinterpret_cast<TrackedIterator::Key>(&element);
+        }
+        TrackedIterator::Key keyAt(Position position) const {
+            return position == container.end() ? 0 : keyOf(*position);
+        }
+
+        /// Before these elements are removed.
+        template <class Range>
+        void invalidateAt(Range first, Range last) noexcept {
+            for (; first != last; ++first) {
+                invalidate(keyOf(*first), keyOf(*first));
+            }
+        }
+
+        Container container;
+    };
+
+    class Iterator final : public TrackedIterator {
+    public:
+        Iterator(const std::shared_ptr<TrackedIterator::Storage>& storage, Key key,
+                 Position position)
+            : TrackedIterator(storage, key), position_(position) {}
+
+        Position position() const { return position_; }
+
+        Ref current(const Deviant&) const override {
+            Generic::check::notAtEnd(key() == 0);
+            return Generic::makeValueRef(*position_);
+        }
+        void next(const Deviant&) override {
+            Generic::check::notAtEnd(key() == 0);
+            setKey(shared().keyAt(++position_));
+        }
+        void previous(const Deviant&) override {
+            Generic::check::notAtBeginning(key() == shared().keyAt(shared().container.begin()));
+            setKey(shared().keyAt(--position_));
+        }
+        IteratorOwner clone() const override {
+            return std::make_unique<Iterator>(storage(), key(), position_);
+        }
+
+    private:
+        const auto& shared() const {
+            return static_cast<const MultiIndexImplForPrimitives::Storage&>(*storage());
+        }
+
+        Position position_;
+    };
+
+public:
+    void incRef() const override {}
+    void decRef() const override {}
+
+    Ref generic_at(const Deviant&, int index) const override {
+        Generic::check::index(index, size(), line(251));
+        return Generic::makeValueRef(container()[index]);
+    }
+    Ref generic_front(const Deviant&) const override {
+        Generic::check::notEmpty(size(), line(261));
+        return Generic::makeValueRef(container().front());
+    }
+    Ref generic_back(const Deviant&) const override {
+        Generic::check::notEmpty(size(), line(270));
+        return Generic::makeValueRef(container().back());
+    }
+    IteratorOwner generic_begin(const Deviant&) const override { return iteratorAt(begin()); }
+    IteratorOwner generic_end(const Deviant&) const override { return iteratorAt(end()); }
+    void generic_clear(const Deviant&) override {
+        storage_->invalidate(1);
+        container().clear();
+    }
+    int generic_size(const Deviant&) const override { return static_cast<int>(size()); }
+    bool generic_empty(const Deviant&) const override { return container().empty(); }
+
+    void generic_insert(const Deviant&, int index, Ref value) override {
+        Generic::check::index(index, size() + 1, line(314));
+        insert(begin() + index, value);
+    }
+    IteratorOwner generic_insert(const Deviant&, const IteratorIntf* position, Ref value) override {
+        return iteratorAt(insert(positionOf(position), value));
+    }
+
+    IteratorOwner generic_erase(const Deviant&, const IteratorIntf* position) override {
+        const Position where = positionOf(position);
+        Generic::check::notAtEnd(where == end());
+        return iteratorAt(erase(where, where + 1));
+    }
+    IteratorOwner generic_erase(const Deviant&, const IteratorIntf* first,
+                                const IteratorIntf* last) override {
+        const Position from = positionOf(first);
+        const Position to = positionOf(last);
+        Generic::check::range(from <= to);
+        return iteratorAt(erase(from, to));
+    }
+    void generic_erase(const Deviant&, int index) override {
+        Generic::check::index(index, size(), line(351));
+        erase(begin() + index, begin() + index + 1);
+    }
+    void generic_pop_back(const Deviant&) override {
+        Generic::check::notEmpty(size(), line(362));
+        erase(end() - 1, end());
+    }
+    void generic_pop_front(const Deviant&) override {
+        Generic::check::notEmpty(size(), line(371));
+        erase(begin(), begin() + 1);
+    }
+
+    void generic_push_back(const Deviant&, Ref value) override { insert(end(), value); }
+    void generic_push_front(const Deviant&, Ref value) override { insert(begin(), value); }
+    void generic_replace(const Deviant&, int index, Ref value) override {
+        Generic::check::index(index, size(), line(412));
+        container().replace(begin() + index, Generic::unbox<T>(value));
+    }
+
+    bool generic_contains(const Deviant&, Ref value) const override {
+        const auto& members = container().template get<2>();
+        return members.find(Generic::unbox<T>(value)) != members.end();
+    }
+    const char* generic_getXobjName(bool immutable, bool, const char*) const override {
+        static constexpr umlmm::hb::HostName readOnly{"umlmm.ImmutableSequenceOf", T::name};
+        static constexpr umlmm::hb::HostName changeable{"umlmm.SequenceOf", T::name};
+        return immutable ? readOnly : changeable;
+    }
+    int generic_removeAll(const Deviant&, Ref value) override {
+        auto& sorted = container().template get<1>();
+        const auto [first, last] = sorted.equal_range(Generic::unbox<T>(value));
+        const std::size_t before = size();
+        storage_->invalidateAt(first, last);
+        sorted.erase(first, last);
+        return static_cast<int>(before - size());
+    }
+
+private:
+    static constexpr Location line(int number) {
+        return {"tqv/kernel/containers/sequence/multi_index/MultiIndexImplForPrimitives", number};
+    }
+
+    Container& container() const { return storage_->container; }
+    std::size_t size() const { return container().size(); }
+    Position begin() const { return container().begin(); }
+    Position end() const { return container().end(); }
+
+    Position positionOf(const IteratorIntf* iterator) const {
+        return static_cast<const Iterator&>(TrackedIterator::of(*storage_, iterator)).position();
+    }
+
+    IteratorOwner iteratorAt(Position position) const {
+        return std::make_unique<Iterator>(storage_, storage_->keyAt(position), position);
+    }
+
+    /// The position of the new element, or of the equal one that kept it out.
+    Position insert(Position before, const Ref& value) {
+        return container().insert(before, Generic::unbox<T>(value)).first;
+    }
+
+    Position erase(Position first, Position last) {
+        if (first == last) {
+            return last;
+        }
+        storage_->invalidateAt(first, last);
+        return container().erase(first, last);
+    }
+
+    std::shared_ptr<Storage> storage_ = std::make_shared<Storage>();
+};
+
+} // namespace MultiIndexImplInternal
+
+template <class T, bool unique, class KeyOf, class IsValue>
+class MultiIndexImplBase;
+
+template <class T, bool unique, class KeyOf>
+class MultiIndexImplBase<T, unique, KeyOf, TRUE_TYPE>
+    : public MultiIndexImplInternal::MultiIndexImplForPrimitives<T, unique, KeyOf> {};
+
+template <class T, bool unique, class KeyOf = boost::multi_index::identity<T>>
+class MultiIndexImpl final : public MultiIndexImplBase<T, unique, KeyOf, TRUE_TYPE> {};
+
+} // namespace TQV
