@@ -1,0 +1,15 @@
+#include "bindings/pattern/table.h"
+
+namespace umlmm::hb {
+
+template <>
+const MetaclassBinding& bindingOf<SendSignalEvent>() {
+    static const MetaclassBinding binding = Bind<SendSignalEvent, Extends<MessageEvent>>()
+                                                .propertyIdLine(989)
+                                                .constructor<>()
+                                                .constructor<Signal>("signal")
+                                                .property<Signal>(1, "signal", one);
+    return binding;
+}
+
+} // namespace umlmm::hb
