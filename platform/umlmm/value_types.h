@@ -187,10 +187,11 @@ struct VisibilityKind {
 
 } // namespace literals
 
-#define UMLMM_ENUMERATIONS(X)                                                         \
-    X(AggregationKind)                                                                \
-    X(CallConcurrencyKind) X(ConnectorKind) X(InteractionOperatorKind) X(MessageKind) \
-        X(MessageSort) X(ParameterDirectionKind) X(VisibilityKind)
+#define UMLMM_ENUMERATIONS(X)                                                 \
+    X(AggregationKind)                                                        \
+    X(CallConcurrencyKind)                                                    \
+    X(ConnectorKind) X(InteractionOperatorKind) X(MessageKind) X(MessageSort) \
+        X(ParameterDirectionKind) X(VisibilityKind)
 
 #define UMLMM_VALUE_TYPES(X) \
     X(Boolean) X(Integer) X(String) X(UnlimitedNatural) UMLMM_ENUMERATIONS(X)
