@@ -12,9 +12,9 @@ struct View {
     ReferenceCountingIntf* object = nullptr;
     Deviant deviant;
     std::uint32_t next = 0;
-    std::uint16_t generation = 0; ///< Tells the successive uses of this entry apart.
-    bool immutable = false;
-    bool locked = false;
+    std::uint32_t generation : 30 = 0; ///< Tells the successive uses of this entry apart.
+    bool immutable : 1 = false;
+    bool locked : 1 = false;
 };
 
 constinit Lasting<std::vector<View>> table;
