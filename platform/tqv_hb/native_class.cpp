@@ -75,7 +75,9 @@ const void* keyOf(ZAZValue value) {
 
 void ClassInfo::destroyInstance(const xobj::ZAZClient* /*client*/, void* key) {
     BindingRegistry::remove(key);
-    DeviantRegistry::getVariantInfo(key).intf->decRef();
+    if (const ReferenceCountingIntf* object = DeviantRegistry::getVariantInfo(key).intf) {
+        object->decRef();
+    }
 }
 
 void ClassBuilder::extends(std::string superclass) const {
