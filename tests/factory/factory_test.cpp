@@ -1,0 +1,138 @@
+#include "platform/tqv/deviant.h"
+#include "tests/support/model_fixture.h"
+
+namespace {
+
+class UmlFactory : public ModelFixture {
+protected:
+    Value newModel() { return host.call("umlmm.Factory.createNewModel"); }
+    Value factoryOf(const Value& of) { return host.call("umlmm.Factory.createNewFactory", of); }
+    Value readOnly(const Value& object) { return host.call("umlmm.ImmutableFactory.cast", object); }
+
+    /// The comparisons that hold.
+    std::string relationsOf(const Value& first, const Value& second) {
+        std::string holding;
+        for (const std::string relation : {"eq", "ne", "gt", "ge", "lt", "le"}) {
+            if (host.call("umlmm.ImmutableFactory." + relation, first, second).asBool()) {
+                holding += (holding.empty() ? "" : " ") + relation;
+            }
+        }
+        return holding;
+    }
+};
+
+TEST_F(UmlFactory, NewModelsGetDistinctUris) {
+    const Value second = newModel();
+    const Value firstUri = model.get("uri");
+    model.call("destroy");
+
+    EXPECT_FALSE(firstUri.isEmpty());
+    EXPECT_NE(second.get("uri"), firstUri);
+    EXPECT_NE(newModel().get("uri"), second.get("uri"));
+}
+
+TEST_F(UmlFactory, MakingAModelLeavesTheAssertionSwitchAsItWas) {
+    for (const bool enabled : {false, true}) {
+        TQV::DeviantAssertions::enableAssertions(enabled);
+        newModel();
+        EXPECT_EQ(TQV::DeviantAssertions::sAssertionsEnabled, enabled);
+    }
+}
+
+TEST_F(UmlFactory, CreatesInItsOwnModelWhichTheHostNeedNotHold) {
+    const Value other = factoryOf(newModel());
+    const Value package = other.call("createPackage");
+
+    package.get("ownedType").call("append", other.call("createClass"));
+    package.get("ownedType").call("append", other.call("createFromString", "Class"));
+    EXPECT_RAISES(add(package, "ownedType", "Class"), "another model");
+    EXPECT_RAISES(other.call("createConstraint", create("LiteralNull")), "another model");
+}
+
+TEST_F(UmlFactory, NeedsALivingModelButOutlivesIt) {
+    EXPECT_RAISES(factoryOf(Value()), "null or destroyed model");
+    model.call("destroy");
+    EXPECT_RAISES(factoryOf(model), "null or destroyed model");
+
+    model = Value();
+    EXPECT_NE(factoryOf(newModel()), factory);
+    EXPECT_RAISES(create("Class"), "destroyed");
+    EXPECT_RAISES(factory.call("createFromString", "Class"), "destroyed");
+}
+
+TEST_F(UmlFactory, ANullFactoryCreatesNothing) {
+    const std::string refusal = "Cannot access NULL ref. Use isValid() before calling methods at "
+                                "../../../../../src/include/uml_metamodel/umlmm/Factory_h:92:";
+    factory = host.call("umlmm.Factory.cast", model);
+
+    EXPECT_RAISES(create("Comment"), refusal);
+    EXPECT_RAISES(create("Trigger", Value()), refusal);
+    EXPECT_RAISES(factory.call("createFromString", "Comment"), refusal);
+    EXPECT_RAISES(factory.call("createFromString", "Integer", "1"), refusal);
+    EXPECT_EQ(factory.call("toTQVObject").className(), "TQV.Object");
+    EXPECT_EQ(factory.call("toTQVFactoryObject").className(), "TQV.FactoryObject");
+}
+
+TEST_F(UmlFactory, CreatesValuesFromText) {
+    const std::pair<const char*, std::string> cases[]{
+        {"Boolean", "true"},       {"Boolean", "false"},       {"Integer", "-2147483648"},
+        {"UnlimitedNatural", "*"}, {"UnlimitedNatural", "12"}, {"String", ""},
+        {"String", {"ä\0b", 4}},   {"MessageSort", "reply"},   {"AggregationKind", "shared"}};
+    for (const auto& [type, text] : cases) {
+        const Value value = factory.call("createFromString", type, text);
+        EXPECT_EQ(value.call("getMetaType").get("name"), type);
+        EXPECT_EQ(value.call("toString"), text);
+    }
+
+    const Value element = create("Class");
+    element.set("visibility", factory.call("createFromString", "VisibilityKind", "private"));
+    EXPECT_EQ(element.get("visibility"), host.call("umlmm.VisibilityKind.Private"));
+}
+
+TEST_F(UmlFactory, SaysWhyATextMakesNothing) {
+    for (const std::string name : {"", "class", "umlmm.Class", "Integer", "VisibilityKind"}) {
+        EXPECT_RAISES(factory.call("createFromString", name), "no metaclass named '" + name + "'");
+    }
+    EXPECT_RAISES(factory.call("createFromString", "Class", "x"), "type named 'Class'");
+
+    const std::pair<std::string, std::string> cases[]{
+        {"Boolean", "yes"},         {"Integer", ""},
+        {"Integer", "1x"},          {"Integer", "2147483648"},
+        {"UnlimitedNatural", ""},   {"UnlimitedNatural", "-1"},
+        {"VisibilityKind", "open"}, {"VisibilityKind", "Public"}};
+    for (const auto& [type, text] : cases) {
+        EXPECT_RAISES(factory.call("createFromString", type, text), "'" + text + "' is no " + type);
+    }
+}
+
+TEST_F(UmlFactory, CastsAndConversionsKeepTheFactory) {
+    const Value view = readOnly(factory);
+
+    EXPECT_EQ(view.className(), "umlmm.ImmutableFactory");
+    EXPECT_FALSE(factory.isA("umlmm.ImmutableFactory"));
+    EXPECT_RAISES(view.call("createClass"), "createClass");
+    EXPECT_RAISES(host.call("umlmm.Factory.cast", view), "No signature");
+    for (const char* conversion : {"toTQVObject", "toTQVFactoryObject"}) {
+        EXPECT_EQ(host.call("umlmm.Factory.cast", factory.call(conversion)), factory);
+    }
+    for (const char* conversion : {"toTQVImmutableObject", "toTQVImmutableFactoryObject"}) {
+        EXPECT_EQ(view.call(conversion), view);
+    }
+    for (const Value& other : {create("Class"), model, Value()}) {
+        EXPECT_EQ(host.call("umlmm.Factory.cast", other), Value());
+        EXPECT_EQ(readOnly(other), Value());
+    }
+}
+
+TEST_F(UmlFactory, ReadOnlyViewsCompareByIdentity) {
+    const Value first = readOnly(factory);
+    const Value second = readOnly(factoryOf(newModel()));
+
+    EXPECT_EQ(relationsOf(first, readOnly(factoryOf(model))), "eq ge le");
+    EXPECT_EQ(relationsOf(first, Value()), "ne gt ge");
+    EXPECT_EQ(relationsOf(Value(), first), "ne lt le");
+    EXPECT_THAT((std::array{relationsOf(first, second), relationsOf(second, first)}),
+                testing::UnorderedElementsAre("ne gt ge", "ne lt le"));
+}
+
+} // namespace
