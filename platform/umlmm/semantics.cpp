@@ -190,8 +190,12 @@ Members ownedMembersOf(Node& space) {
 }
 
 Members importedMembersOf(Node& space) {
-    // Only its own private imports matter to a namespace. They come last, so that what a cycle
+    // The first pass follows every import, since a private one can collide with a public one. The
+    // second follows only the namespace's own private imports, and those last, so that what a cycle
     // cuts short is never the way by which something is imported publicly.
+    const auto everyPackage = [](Node& importer) {
+        return all(all(&importer, "Namespace.packageImport"), "PackageImport.importedPackage");
+    };
     const auto importedPackages = [&](Node& importer) {
         const Nodes imports = all(&importer, "Namespace.packageImport");
         const Nodes passedOn = select(imports, isPublicImport);
@@ -199,9 +203,12 @@ Members importedMembersOf(Node& space) {
                    "PackageImport.importedPackage");
     };
     VisibleMembers visible;
-    for (Node* package : postOrder(space, importedPackages)) {
-        if (package != &space) {
-            visible.emplace(package, visibleGiven(*package, importsGiven(*package, visible)));
+    for (const Nodes& pass : {postOrder(space, everyPackage), postOrder(space, importedPackages)}) {
+        for (Node* package : pass) {
+            if (package != &space) {
+                visible.insert_or_assign(package,
+                                         visibleGiven(*package, importsGiven(*package, visible)));
+            }
         }
     }
     return importsGiven(space, visible);
