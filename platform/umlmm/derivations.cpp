@@ -355,7 +355,9 @@ Nodes componentInterfaces(Node& self) {
     Nodes interfaces = interfacesOf(unite(family, withAncestors(realizing)),
                                     provided ? Metaclass::Realization : Metaclass::Usage);
     for (Node* port : all(family, "EncapsulatedClassifier.ownedPort")) {
-        interfaces = unite(std::move(interfaces), portInterfaces<provided>(*port));
+        if (isPublic(*port, "NamedElement.visibility")) {
+            interfaces = unite(std::move(interfaces), portInterfaces<provided>(*port));
+        }
     }
     return interfaces;
 }

@@ -29,11 +29,6 @@ Nodes postOrder(Node& root, Step step) {
     return order;
 }
 
-bool isPublic(Node& element, PropertyId visibility) {
-    const TQV::Object value = valueOf(element, visibility);
-    return !value || VisibilityKind(value) == VisibilityKind::Public;
-}
-
 bool isPublicImport(Node& packageImport) {
     return isPublic(packageImport, "PackageImport.visibility");
 }
@@ -155,6 +150,11 @@ Nodes closure(Node& start, Nodes (*step)(Node&)) {
         }
     }
     return reached;
+}
+
+bool isPublic(Node& element, PropertyId visibility) {
+    const TQV::Object value = valueOf(element, visibility);
+    return !value || VisibilityKind(value) == VisibilityKind::Public;
 }
 
 Nodes namespacesOf(const Node& element) {

@@ -14,6 +14,9 @@ Nodes closure(Node& start, Nodes (*step)(Node&));
 
 inline constexpr const char16_t* nameSeparator = u"::";
 
+/// An unset visibility counts as public.
+bool isPublic(Node& element, PropertyId visibility);
+
 /// The innermost first.
 Nodes namespacesOf(const Node& element);
 
