@@ -1,0 +1,279 @@
+// Fails the n-th allocation, for each n.
+
+#include "bindings/pattern/registration.h"
+#include "factory/registration.h"
+#include "platform/host/out_of_memory.h"
+#include "platform/tqv_hb/initialize.h"
+#include "tests/robustness/model_reader.h"
+#include "tests/support/checks.h"
+#include "values/registration.h"
+
+#include <cstring>
+
+namespace {
+
+enum class Allocator : std::uint8_t { None, New, Calloc };
+
+long untilFailure = 0; ///< Zero while no allocation is to fail.
+Allocator failed = Allocator::None;
+long liveBlocks = 0; ///< Of operator new. Those of calloc are left to the leak sanitizer.
+
+// The loader calls calloc before the sanitizers are ready.
+[[gnu::no_sanitize("address", "undefined")]] void* allocate(std::size_t size, Allocator allocator) {
+    if (untilFailure > 0 && --untilFailure == 0) {
+        failed = allocator;
+        return nullptr;
+    }
+    liveBlocks += allocator == Allocator::New ? 1 : 0;
+    return std::malloc(size);
+}
+
+} // namespace
+
+extern "C" [[gnu::no_sanitize("address", "undefined")]] void* calloc(std::size_t count,
+                                                                     std::size_t size) noexcept {
+    void* block = allocate(count * size, Allocator::Calloc);
+    if (block) {
+        explicit_bzero(block, count * size); // The compiler would turn memset into calloc.
+    }
+    return block;
+}
+
+// The sanitizers define each form by itself, so each is replaced.
+
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    return allocate(size, Allocator::New);
+}
+
+void* operator new(std::size_t size) {
+    void* block = allocate(size, Allocator::New);
+    return block ? block : throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+
+[[gnu::noinline]] void operator delete(void* block) noexcept {
+    liveBlocks -= block ? 1 : 0;
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t /*size*/) noexcept {
+    operator delete(block);
+}
+
+void operator delete[](void* block) noexcept {
+    operator delete(block);
+}
+
+void operator delete[](void* block, std::size_t /*size*/) noexcept {
+    operator delete(block);
+}
+
+namespace {
+
+using xobj::Value;
+
+/// False if the action needs fewer than n allocations, and so completes.
+template <class Action>
+bool runsOutAt(long n, Action action) {
+    failed = Allocator::None;
+    untilFailure = n;
+    try {
+        action();
+    } catch (const std::exception& error) {
+        untilFailure = 0;
+        EXPECT_TRUE(dynamic_cast<const std::bad_alloc*>(&error)) << n << ": " << error.what();
+        EXPECT_TRUE(failed != Allocator::Calloc ||
+                    dynamic_cast<const foundation::core::except::IException*>(&error))
+            << "allocation " << n << " did not raise the foundation's exception";
+        return true;
+    }
+    untilFailure = 0;
+    EXPECT_EQ(failed, Allocator::None) << "the failure of allocation " << n << " was swallowed";
+    return false;
+}
+
+/// Makes the run for each n, until it completes. The first pass meets the making of what is kept
+/// for the life of the process, so only the second can count blocks.
+template <class Run>
+void sweep(Run run) {
+    for (const bool isWarm : {false, true}) {
+        bool ranOut = true;
+        for (long n = 1; ranOut && !testing::Test::HasFailure(); ++n) {
+            const long blocks = liveBlocks;
+            const std::size_t objects = TQV::Cleanup::liveObjects();
+            ranOut = run(n);
+            const long leaked = isWarm ? liveBlocks - blocks : 0;
+            EXPECT_EQ(leaked, 0) << "blocks leaked at allocation " << n;
+            EXPECT_EQ(TQV::Cleanup::liveObjects(), objects) << "at allocation " << n;
+            EXPECT_TRUE(ranOut || n > 1) << "no allocation was made to fail";
+        }
+    }
+}
+
+template <class... Types>
+class PackageOf final : public xobj::ZAZPackageInfo {
+    const char* getName() const override { return "umlmm"; }
+    void initializePackage(xobj::ZAZPackage* package) override {
+        (umlmm::hb::registerClassInfos<Types>(package), ...);
+    }
+};
+
+template <class... Types>
+void sweepRegistrationAndDefinition() {
+    sweep([](long n) {
+        xobj::Host host;
+        return runsOutAt(n, [&] {
+            TQV::initialize();
+            xobj::ZAZPackage::addPackage(std::make_unique<PackageOf<Types...>>());
+            for (const std::string& name : host.classNames("umlmm")) {
+                host.lineage(name);
+            }
+        });
+    });
+}
+
+TEST(FailedAllocation, InTheClassesOfAMetaclass) {
+    sweepRegistrationAndDefinition<umlmm::Element>();
+}
+
+TEST(FailedAllocation, InTheClassesOfAnEnumeration) {
+    sweepRegistrationAndDefinition<umlmm::VisibilityKind>();
+}
+
+TEST(FailedAllocation, InTheClassesOfAPrimitiveType) {
+    sweepRegistrationAndDefinition<umlmm::String>();
+}
+
+TEST(FailedAllocation, InTheClassesOfTheFactory) {
+    sweepRegistrationAndDefinition<umlmm::Factory>();
+}
+
+TEST(FailedAllocation, InADefinitionLeavesTheClassToBeDefinedAtTheNextNeed) {
+    xobj::Host host(KVUML_PLUGIN);
+    host.lineage("umlmm.ImmutableComment");
+    host.lineage("umlmm.Element");
+    for (long n = 1; runsOutAt(n, [&] { host.lineage("umlmm.Comment"); }); ++n) {
+    }
+
+    EXPECT_EQ(host.list("umlmm.Comment").constructors.size(), 1U);
+    const Value comment = host.call("umlmm.Comment", host.call("umlmm.Factory.createNewModel"));
+    EXPECT_TRUE(comment.call("isvalid").asBool());
+}
+
+/// The elements that the script works on.
+struct Scene {
+    explicit Scene(xobj::Host& running) : host(running) {}
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene() { model.call("destroy"); }
+
+    Value make(const std::string& metaclass) { return host.call("umlmm." + metaclass, model); }
+    std::vector<Value> elements() const {
+        return {shop, library, order, base, total, peer, sum, formula};
+    }
+
+    xobj::Host& host;
+    Value model = host.call("umlmm.Factory.createNewModel");
+    Value shop = make("Package");
+    Value library = make("Package");
+    Value order = make("Class");
+    Value base = make("Class");
+    Value total = make("Property");
+    Value peer = make("Property");
+    Value sum = make("Operation");
+    Value formula = make("OpaqueExpression");
+};
+
+using Step = void (*)(Scene&);
+
+/// Each step makes one change at the most.
+constexpr auto script = std::to_array<Step>({
+    [](Scene& s) { s.order.set("name", "An order with a long name"); },
+    [](Scene& s) { s.shop.get("packagedElement").call("append", s.order); },
+    [](Scene& s) { s.shop.get("ownedType").call("push_front", s.base); },
+    [](Scene& s) { s.order.get("ownedAttribute").call("append", s.total); },
+    [](Scene& s) { s.base.get("ownedAttribute").call("append", s.peer); },
+    [](Scene& s) { s.order.get("superClass").call("append", s.base); },
+    [](Scene& s) { s.order.get("ownedComment").call("append", s.make("Comment")); },
+    [](Scene& s) { s.total.set("upper", "*"); },
+    [](Scene& s) { s.total.set("upper", Value()); },
+    [](Scene& s) { s.total.set("opposite", s.peer); },
+    [](Scene& s) { s.total.set("visibility", s.host.call("umlmm.VisibilityKind.Private")); },
+    [](Scene& s) { s.sum.set("lower", 0); },
+    [](Scene& s) { s.sum.set("type", s.order); },
+    [](Scene& s) { s.formula.get("body").call("append", "price * quantity"); },
+    [](Scene& s) { s.formula.set("language", s.formula.get("body")); },
+    [](Scene& s) { s.library.set("ownedType", s.shop.get("ownedType")); },
+    [](Scene& s) { s.order.call("allFeatures").items(); },
+    [](Scene& s) { s.order.call("MetaProperty").get("Name"); },
+    [](Scene& s) {
+        const Value types = s.library.get("packagedElement");
+        types.call("erase", types.call("begin"));
+    },
+    [](Scene& s) { s.order.set("package", s.shop); },
+    [](Scene& s) {
+        s.base.call("destroy");
+        s.base = Value();
+    },
+});
+
+TEST(FailedAllocation, InAModellingStepLeavesTheModelAsBeforeOrAfterIt) try {
+    xobj::Host host(KVUML_PLUGIN);
+    ModelReader reader(host);
+    std::vector<std::vector<std::string>> states;
+    {
+        Scene scene(host);
+        states.push_back(reader.read(scene.elements()));
+        for (const Step step : script) {
+            step(scene);
+            states.push_back(reader.read(scene.elements()));
+        }
+    }
+
+    sweep([&](long n) {
+        Scene scene(host);
+        std::size_t done = 0;
+        const bool ranOut = runsOutAt(n, [&] {
+            for (; done < script.size(); ++done) {
+                script[done](scene);
+            }
+        });
+        if (ranOut) {
+            EXPECT_THAT(reader.read(scene.elements()),
+                        testing::AnyOf(states[done], states[done + 1]))
+                << "step " << done << ", allocation " << n;
+        }
+        return ranOut;
+    });
+} catch (const Violation& violation) {
+    FAIL() << violation.what;
+}
+
+TEST(FailedAllocation, InAValueSequenceLeavesItsIndicesInStep) {
+    xobj::Host host(KVUML_PLUGIN);
+    const Value model = host.call("umlmm.Factory.createNewModel");
+    const auto fill = [](const Value& numbers, int& count) {
+        for (; count < 20; ++count) {
+            numbers.call("push_front", count);
+        }
+    };
+    host.call("umlmm.SequenceOfInteger.make", model);
+
+    sweep([&](long n) {
+        const Value numbers = host.call("umlmm.SequenceOfInteger.make", model);
+        int count = 0;
+        const bool ranOut = runsOutAt(n, [&] { fill(numbers, count); });
+        EXPECT_EQ(numbers.call("size"), Value(count));
+        EXPECT_EQ(numbers.call("removeAll", count), Value(0));
+        fill(numbers, count);
+        for (int i = 0; i < count; ++i) {
+            EXPECT_EQ(numbers.call("at", count - i), Value(i));
+        }
+        return ranOut;
+    });
+}
+
+} // namespace
