@@ -18,14 +18,18 @@ Nodes listOf(Nodes nodes) {
     return nodes;
 }
 
+// Each kind of derivation is a struct whose static members are named like those of Derivation.
+
 /// Read-only references. `compute` answers one element, null, or many.
 template <auto compute>
-constexpr Derivation computed{
-    .targets = [](Node& self, const Field&) { return listOf(compute(self)); }};
+struct Computed {
+    static Nodes targets(Node& self, const Field& /*field*/) { return listOf(compute(self)); }
+};
 
 template <auto compute>
-constexpr Derivation computedValue{
-    .value = [](Node& self, const Field&) -> Object { return compute(self); }};
+struct ComputedValue {
+    static Object value(Node& self, const Field& /*field*/) { return compute(self); }
+};
 
 // Containment
 
@@ -37,25 +41,33 @@ Node* ownerVia(Node& self) {
 
 /// The targets of a stored field that are of the derived field's type.
 template <PropertyId source>
-constexpr Derivation filterOf{
-    .targets = [](Node& self,
-                  const Field& field) { return ofKind(all(&self, source), field.targetType); },
-    .add = [](Edit& edit, Node& self, Node& target,
-              Node* before) { edit.add(self, source, target, before); },
-    .remove = [](Edit& edit, Node& self,
-                 Node& target) { return edit.remove(self, source, target); },
-    .moveToBack = [](Edit& edit, Node& self,
-                     Node& target) { edit.moveToBack(self, self.layout().field(source), target); },
-    .isLocal = true};
+struct FilterOf {
+    static constexpr bool isLocal = true;
+
+    static Nodes targets(Node& self, const Field& field) {
+        return ofKind(all(&self, source), field.targetType);
+    }
+    static void add(Edit& edit, Node& self, Node& target, Node* before) {
+        edit.add(self, source, target, before);
+    }
+    static bool remove(Edit& edit, Node& self, Node& target) {
+        return edit.remove(self, source, target);
+    }
+    static void moveToBack(Edit& edit, Node& self, Node& target) {
+        edit.moveToBack(self, self.layout().field(source), target);
+    }
+};
 
 constexpr PropertyId packagedElement = "Package.packagedElement";
 
-constexpr Derivation owningPackage{
-    .targets = computed<ownerVia<packagedElement>>.targets,
-    .add = [](Edit& edit, Node& self, Node& package,
-              Node*) { edit.add(package, packagedElement, self); },
-    .remove = [](Edit& edit, Node& self,
-                 Node& package) { return edit.remove(package, packagedElement, self); }};
+struct OwningPackage : Computed<ownerVia<packagedElement>> {
+    static void add(Edit& edit, Node& self, Node& package, Node* /*before*/) {
+        edit.add(package, packagedElement, self);
+    }
+    static bool remove(Edit& edit, Node& self, Node& package) {
+        return edit.remove(package, packagedElement, self);
+    }
+};
 
 Node* nearestOwner(const Node& element, Metaclass kind) {
     Node* owner = element.owner();
@@ -79,7 +91,7 @@ Object qualifiedName(Node& self) {
         }
         qualified.append(qualified.empty() ? u"" : nameSeparator).append(name);
     }
-    return String(std::move(qualified));
+    return String::objectOf(qualified);
 }
 
 Nodes importedMember(Node& self) {
@@ -103,19 +115,20 @@ void writeLiteral(Edit& edit, Node& self, PropertyId holder, Metaclass kind, con
 
 /// A bound that was never specified reads as its default; one that was unset reads as empty.
 template <auto bound, PropertyId holder, Metaclass kind>
-constexpr Derivation multiplicityBound{
-    .value = [](Node& self, const Field& field) -> Object {
-        const auto value = bound(self);
+struct MultiplicityBound {
+    static Object value(Node& self, const Field& field) {
+        const auto number = bound(self);
         const bool isUnset = self.wasUnset(field) && !first(&self, holder);
-        return value && !isUnset ? Object(*value) : Object();
-    },
-    .setValue =
-        [](Edit& edit, Node& self, const Field& field, const Object& value) {
-            writeLiteral(edit, self, holder, kind, value);
-            if (!value) {
-                self.storeValue(field, nullptr);
-            }
-        }};
+        return number && !isUnset ? Object(*number) : Object();
+    }
+
+    static void setValue(Edit& edit, Node& self, const Field& field, const Object& number) {
+        writeLiteral(edit, self, holder, kind, number);
+        if (!number) {
+            self.storeValue(field, nullptr);
+        }
+    }
+};
 
 /// The text of a literal that has a value, or the first body of an opaque expression.
 Object textOfSpecification(Node* specification) {
@@ -134,12 +147,14 @@ Object textOfSpecification(Node* specification) {
 }
 
 template <PropertyId holder>
-constexpr Derivation defaultText{
-    .value = [](Node& self, const Field&) { return textOfSpecification(first(&self, holder)); },
-    .setValue =
-        [](Edit& edit, Node& self, const Field&, const Object& value) {
-            writeLiteral(edit, self, holder, Metaclass::LiteralString, value);
-        }};
+struct DefaultText {
+    static Object value(Node& self, const Field& /*field*/) {
+        return textOfSpecification(first(&self, holder));
+    }
+    static void setValue(Edit& edit, Node& self, const Field& /*field*/, const Object& text) {
+        writeLiteral(edit, self, holder, Metaclass::LiteralString, text);
+    }
+};
 
 // Classifiers
 
@@ -149,50 +164,53 @@ Nodes generalizationsTo(Node& self, const Node* general) {
     });
 }
 
-constexpr Derivation general{
-    .targets = [](Node& self,
-                  const Field& field) { return ofKind(parentsOf(self), field.targetType); },
-    .add =
-        [](Edit& edit, Node& self, Node& parent, Node* before) {
-            if (generalizationsTo(self, &parent).empty()) {
-                const Nodes following = generalizationsTo(self, before);
-                Node& generalization = edit.create(Metaclass::Generalization, self.model());
-                edit.set(generalization, "Generalization.general", &parent);
-                edit.add(self, "Classifier.generalization", generalization,
-                         following.empty() ? nullptr : following.front());
-            }
-        },
-    .remove =
-        [](Edit& edit, Node& self, Node& parent) {
-            const Nodes generalizations = generalizationsTo(self, &parent);
-            for (Node* generalization : generalizations) {
-                edit.remove(self, "Classifier.generalization", *generalization);
-            }
-            return !generalizations.empty();
-        },
-    .moveToBack =
-        [](Edit& edit, Node& self, Node& parent) {
-            for (const Node* generalization : generalizationsTo(self, &parent)) {
-                edit.moveToBack(self, self.layout().field("Classifier.generalization"),
-                                *generalization);
-            }
-        }};
+struct General {
+    static Nodes targets(Node& self, const Field& field) {
+        return ofKind(parentsOf(self), field.targetType);
+    }
+
+    static void add(Edit& edit, Node& self, Node& parent, Node* before) {
+        if (generalizationsTo(self, &parent).empty()) {
+            const Nodes following = generalizationsTo(self, before);
+            Node& generalization = edit.create(Metaclass::Generalization, self.model());
+            edit.set(generalization, "Generalization.general", &parent);
+            edit.add(self, "Classifier.generalization", generalization,
+                     following.empty() ? nullptr : following.front());
+        }
+    }
+
+    static bool remove(Edit& edit, Node& self, Node& parent) {
+        const Nodes generalizations = generalizationsTo(self, &parent);
+        for (Node* generalization : generalizations) {
+            edit.remove(self, "Classifier.generalization", *generalization);
+        }
+        return !generalizations.empty();
+    }
+
+    static void moveToBack(Edit& edit, Node& self, Node& parent) {
+        for (const Node* generalization : generalizationsTo(self, &parent)) {
+            edit.moveToBack(self, self.layout().field("Classifier.generalization"),
+                            *generalization);
+        }
+    }
+};
 
 bool isComposite(Node& property) {
     return holds<AggregationKind>(property, "Property.aggregation", AggregationKind::Composite);
 }
 
-constexpr Derivation compositeAggregation{
-    .value = [](Node& self, const Field&) -> Object { return Boolean(isComposite(self)); },
-    .setValue =
-        [](Edit& edit, Node& self, const Field&, const Object& value) {
-            const bool wanted = value && Boolean(value).value();
-            if (wanted != isComposite(self)) { // A shared aggregation is not composite, and stays.
-                edit.setValue(
-                    self, "Property.aggregation",
-                    AggregationKind(wanted ? AggregationKind::Composite : AggregationKind::None));
-            }
-        }};
+struct CompositeAggregation {
+    static Object value(Node& self, const Field& /*field*/) { return Boolean(isComposite(self)); }
+
+    static void setValue(Edit& edit, Node& self, const Field& /*field*/, const Object& truth) {
+        const bool wanted = truth && Boolean(truth).value();
+        if (wanted != isComposite(self)) { // A shared aggregation is not composite, and stays.
+            const AggregationKind kind =
+                wanted ? AggregationKind::Composite : AggregationKind::None;
+            edit.setValue(self, "Property.aggregation", kind);
+        }
+    }
+};
 
 /// The other end of a binary association that owns neither of its ends.
 Node* oppositeOf(Node& self) {
@@ -225,12 +243,13 @@ void makeOpposite(Edit& edit, Node& self, Node& other, Node* /*before*/) {
                  "association which owns neither");
 }
 
-constexpr Derivation oppositeEnd{.targets = computed<oppositeOf>.targets,
-                                 .add = makeOpposite,
-                                 .remove = [](Edit& edit, Node& self, Node& other) {
-                                     return edit.remove(*first(&self, "Property.association"),
-                                                        "Association.memberEnd", other);
-                                 }};
+struct OppositeEnd : Computed<oppositeOf> {
+    static constexpr auto add = makeOpposite;
+
+    static bool remove(Edit& edit, Node& self, Node& other) {
+        return edit.remove(*first(&self, "Property.association"), "Association.memberEnd", other);
+    }
+};
 
 Nodes endType(Node& self) {
     return all(all(&self, "Association.memberEnd"), "TypedElement.type");
@@ -254,29 +273,34 @@ Node& makeResult(Edit& edit, Node& operation) {
     return result;
 }
 
-/// Without a return parameter it reads as a parameter's default. Writing another value adds one.
+/// Without a return parameter a flag reads as its default, and a bound as empty. Writing another
+/// value adds one.
 template <PropertyId property>
-Object resultValue(Node& self, const Field& /*field*/) {
-    Node* result = resultOf(&self);
-    return result ? valueOf(*result, property)
-                  : Layout::of(Metaclass::Parameter).field(property).initially;
-}
+struct ResultValue {
+    static Object value(Node& self, const Field& /*field*/) {
+        Node* result = resultOf(&self);
+        return result ? valueOf(*result, property)
+                      : Layout::of(Metaclass::Parameter).field(property).initially;
+    }
 
-template <PropertyId property>
-constexpr Derivation ofResult{
-    .value = resultValue<property>,
-    .setValue = [](Edit& edit, Node& self, const Field& field, const Object& value) {
-        if (value != resultValue<property>(self, field)) {
-            edit.setValue(makeResult(edit, self), property, value);
+    static void setValue(Edit& edit, Node& self, const Field& field, const Object& wanted) {
+        if (resultOf(&self) || wanted != value(self, field)) {
+            edit.setValue(makeResult(edit, self), property, wanted);
         }
-    }};
+    }
+};
 
-constexpr Derivation resultType{
-    .targets = [](Node& self, const Field&) { return all(resultOf(&self), "TypedElement.type"); },
-    .add = [](Edit& edit, Node& self, Node& type,
-              Node*) { edit.set(makeResult(edit, self), "TypedElement.type", &type); },
-    .remove = [](Edit& edit, Node& self,
-                 Node& type) { return edit.remove(*resultOf(&self), "TypedElement.type", type); }};
+struct ResultType {
+    static Nodes targets(Node& self, const Field& /*field*/) {
+        return all(resultOf(&self), "TypedElement.type");
+    }
+    static void add(Edit& edit, Node& self, Node& type, Node* /*before*/) {
+        edit.set(makeResult(edit, self), "TypedElement.type", &type);
+    }
+    static bool remove(Edit& edit, Node& self, Node& type) {
+        return edit.remove(*resultOf(&self), "TypedElement.type", type);
+    }
+};
 
 // Behaviors and interactions
 
@@ -398,54 +422,71 @@ struct Entry {
     Derivation derivation;
 };
 
+template <class Kind>
+constexpr Entry entry(PropertyId property) {
+    Derivation derivation;
+#define UMLMM_TAKE(member)                      \
+    if constexpr (requires { Kind::member; }) { \
+        derivation.member = Kind::member;       \
+    }
+    UMLMM_TAKE(value)
+    UMLMM_TAKE(setValue)
+    UMLMM_TAKE(targets)
+    UMLMM_TAKE(add)
+    UMLMM_TAKE(remove)
+    UMLMM_TAKE(moveToBack)
+    UMLMM_TAKE(isLocal)
+    return {property, derivation};
+}
+
 // A redefining property shares the entry of the one that it redefines.
 constexpr std::array entries{
-    Entry{"Element.owner", computed<ownerVia<ownedElement>>},
-    Entry{"NamedElement.namespace", computed<ownerVia<ownedMember>>},
-    Entry{"NamedElement.qualifiedName", computedValue<qualifiedName>},
-    Entry{"Namespace.importedMember", computed<importedMember>},
-    Entry{"Package.ownedType", filterOf<packagedElement>},
-    Entry{"Package.nestedPackage", filterOf<packagedElement>},
-    Entry{"Package.nestingPackage", owningPackage},
-    Entry{"Type.package", owningPackage},
-    Entry{lower, multiplicityBound<lowerBoundOf, lowerValue, Metaclass::LiteralInteger>},
-    Entry{upper, multiplicityBound<upperBoundOf, upperValue, Metaclass::LiteralUnlimitedNatural>},
-    Entry{"Classifier.inheritedMember", computed<inheritedMembersOf>},
-    Entry{"Classifier.general", general},
-    Entry{"Class.extension", computed<extensions>},
-    Entry{"Feature.featuringClassifier", computed<ownerVia<feature>>},
-    Entry{"Property.default", defaultText<propertyDefault>},
-    Entry{"Property.isComposite", compositeAggregation},
-    Entry{"Property.opposite", oppositeEnd},
-    Entry{"Operation.isOrdered", ofResult<isOrdered>},
-    Entry{"Operation.isUnique", ofResult<isUnique>},
-    Entry{"Operation.lower", ofResult<lower>},
-    Entry{"Operation.upper", ofResult<upper>},
-    Entry{"Operation.type", resultType},
-    Entry{"Parameter.default", defaultText<parameterDefault>},
-    Entry{"Association.endType", computed<endType>},
-    Entry{"OpaqueExpression.result", computed<expressionResult>},
-    Entry{"Behavior.context", computed<behaviorContext>},
-    Entry{"Action.context", computed<actionContext>},
-    Entry{"Message.messageKind", computedValue<messageKind>},
-    Entry{"Message.signature", computed<signature>},
-    Entry{"StructuredClassifier.part", computed<part>},
-    Entry{"EncapsulatedClassifier.ownedPort", filterOf<ownedAttribute>},
-    Entry{"ConnectorEnd.definingEnd", computed<definingEnd>},
-    Entry{"Port.provided", computed<portInterfaces<true>>},
-    Entry{"Port.required", computed<portInterfaces<false>>},
-    Entry{"Component.provided", computed<componentInterfaces<true>>},
-    Entry{"Component.required", computed<componentInterfaces<false>>},
-    Entry{"Extension.isRequired", computedValue<isRequired>},
-    Entry{"Extension.metaclass", computed<extendedMetaclass>},
-    Entry{"Profile.ownedStereotype", filterOf<packagedElement>},
+    entry<Computed<ownerVia<ownedElement>>>("Element.owner"),
+    entry<Computed<ownerVia<ownedMember>>>("NamedElement.namespace"),
+    entry<ComputedValue<qualifiedName>>("NamedElement.qualifiedName"),
+    entry<Computed<importedMember>>("Namespace.importedMember"),
+    entry<FilterOf<packagedElement>>("Package.ownedType"),
+    entry<FilterOf<packagedElement>>("Package.nestedPackage"),
+    entry<OwningPackage>("Package.nestingPackage"),
+    entry<OwningPackage>("Type.package"),
+    entry<MultiplicityBound<lowerBoundOf, lowerValue, Metaclass::LiteralInteger>>(lower),
+    entry<MultiplicityBound<upperBoundOf, upperValue, Metaclass::LiteralUnlimitedNatural>>(upper),
+    entry<Computed<inheritedMembersOf>>("Classifier.inheritedMember"),
+    entry<General>("Classifier.general"),
+    entry<Computed<extensions>>("Class.extension"),
+    entry<Computed<ownerVia<feature>>>("Feature.featuringClassifier"),
+    entry<DefaultText<propertyDefault>>("Property.default"),
+    entry<CompositeAggregation>("Property.isComposite"),
+    entry<OppositeEnd>("Property.opposite"),
+    entry<ResultValue<isOrdered>>("Operation.isOrdered"),
+    entry<ResultValue<isUnique>>("Operation.isUnique"),
+    entry<ResultValue<lower>>("Operation.lower"),
+    entry<ResultValue<upper>>("Operation.upper"),
+    entry<ResultType>("Operation.type"),
+    entry<DefaultText<parameterDefault>>("Parameter.default"),
+    entry<Computed<endType>>("Association.endType"),
+    entry<Computed<expressionResult>>("OpaqueExpression.result"),
+    entry<Computed<behaviorContext>>("Behavior.context"),
+    entry<Computed<actionContext>>("Action.context"),
+    entry<ComputedValue<messageKind>>("Message.messageKind"),
+    entry<Computed<signature>>("Message.signature"),
+    entry<Computed<part>>("StructuredClassifier.part"),
+    entry<FilterOf<ownedAttribute>>("EncapsulatedClassifier.ownedPort"),
+    entry<Computed<definingEnd>>("ConnectorEnd.definingEnd"),
+    entry<Computed<portInterfaces<true>>>("Port.provided"),
+    entry<Computed<portInterfaces<false>>>("Port.required"),
+    entry<Computed<componentInterfaces<true>>>("Component.provided"),
+    entry<Computed<componentInterfaces<false>>>("Component.required"),
+    entry<ComputedValue<isRequired>>("Extension.isRequired"),
+    entry<Computed<extendedMetaclass>>("Extension.metaclass"),
+    entry<FilterOf<packagedElement>>("Profile.ownedStereotype"),
 };
 
 } // namespace
 
 const Derivation* derivationOf(PropertyId property) {
-    const auto* entry = std::ranges::find(entries, property, &Entry::property);
-    return entry == entries.end() ? nullptr : &entry->derivation;
+    const auto* found = std::ranges::find(entries, property, &Entry::property);
+    return found == entries.end() ? nullptr : &found->derivation;
 }
 
 } // namespace umlmm::impl

@@ -115,7 +115,7 @@ void Layout::addAncestors(Metaclass metaclass) {
 
 void Layout::addInterface(const TQV::CastKey& key) {
     interfaces_.resize(std::max<std::size_t>(interfaces_.size(), key.type + 1));
-    interfaces_[key.type] = true;
+    interfaces_[key.type] = 1;
 }
 
 void Layout::addFields(const std::vector<PropertyId>& properties) {
@@ -138,7 +138,9 @@ void Layout::addFields(const std::vector<PropertyId>& properties) {
             }
         }
         byRow_[property.row] = field;
-        field->traits |= propertyTable[property.row].traits;
+        // A redefinition does not inherit `selects`: an extension's end goes once it is not owned.
+        field->traits |=
+            propertyTable[property.row].traits & (property == specific ? ~0 : ~selects);
         for (const PropertyId opposite : propertiesIn(relationsOf(property).opposite)) {
             field->opposite = opposite;
         }

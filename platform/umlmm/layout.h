@@ -119,7 +119,7 @@ private:
 
     Metaclass metaclass_;
     std::bitset<metaclassNames.size()> ancestors_;
-    std::vector<bool> interfaces_; ///< By tag.
+    std::vector<std::uint8_t> interfaces_; ///< By tag.
     std::array<std::string, 2> hostClasses_;
     std::deque<Field> fields_;
     std::array<Field*, propertyCount> byRow_{};

@@ -321,7 +321,7 @@ Nodes returnParametersOf(Node* behaviorOrOperation) {
 
 Node* metaclassEndOf(Node& extension) {
     for (Node* end : all(&extension, "Association.memberEnd")) {
-        if (!end->isA(Metaclass::ExtensionEnd)) { // One that was replaced is still a member end.
+        if (!end->isA(Metaclass::ExtensionEnd)) {
             return end;
         }
     }
