@@ -22,8 +22,10 @@ std::string_view opaque(std::string_view name) {
 template <class Step>
 Loop repeat(Step step) {
     return [step](std::int64_t times) {
-        for (std::int64_t i = 0; i < times; ++i) {
-            step(static_cast<int>(i % sequenceLength));
+        for (; times > 0; times -= sequenceLength) {
+            for (int i = 0; i < sequenceLength; ++i) {
+                step(i);
+            }
         }
     };
 }

@@ -15,7 +15,7 @@ struct Workshop {
     xobj::Value factory = host.call("umlmm.Factory.createNewFactory", model);
 };
 
-/// Makes a call that many times.
+/// Makes a call that many times, rounded up to a thousand.
 using Loop = std::function<void(std::int64_t times)>;
 
 struct CallCase {

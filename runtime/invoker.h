@@ -50,30 +50,50 @@ class MethodInvoker {
         }
     }
 
+public:
     static void methodInvoker(const Invoker& invoker, const xobj::ZAZClient* /*client*/, int& nlhs,
                               xobj::ZAZValue* plhs, int /*nrhs*/, const xobj::ZAZValue* prhs) {
         proceed(invoker, nlhs, plhs, prhs);
     }
-
-    static constexpr std::array<const char*, sizeof...(Inputs)> inputs{HostType<Inputs>::name...};
-
-public:
-    static constexpr CallShape shape{methodInvoker, HostType<Result>::name, inputs};
 };
+
+template <class... Inputs>
+inline constexpr std::array<const char*, sizeof...(Inputs)> hostTypesOf{HostType<Inputs>::name...};
+
+/// An invoker under the host types of a result and its inputs.
+template <Invoker::Function invoker, class Result, class... Inputs>
+inline constexpr CallShape shapeOf{invoker, HostType<Result>::name, hostTypesOf<Inputs...>};
+
+template <class Body, class Result, class... Inputs>
+inline constexpr Invoker::Function invokerOf =
+    MethodInvoker<Body, Result, std::remove_cvref_t<Inputs>...>::methodInvoker;
 
 /// A function as a body.
 template <class Result, class... Inputs>
 Callable callable(Result (*body)(Inputs...)) {
-    return {MethodInvoker<decltype(body), Result, std::remove_cvref_t<Inputs>...>::shape, body};
+    return {shapeOf<invokerOf<decltype(body), Result, Inputs...>, Result,
+                    std::remove_cvref_t<Inputs>...>,
+            body};
+}
+
+/// A function that serves many classes, published with the narrower types of one of them.
+template <class DeclaredResult, class... DeclaredInputs, class Result, class... Inputs>
+Callable callableAs(Result (*body)(Inputs...)) {
+    static_assert(std::is_invocable_v<decltype(body), DeclaredInputs...> &&
+                      std::is_convertible_v<DeclaredResult, Result>,
+                  "The declared types must be narrower forms of the function's own");
+    return {
+        shapeOf<invokerOf<decltype(body), Result, Inputs...>, DeclaredResult, DeclaredInputs...>,
+        body};
 }
 
 /// A lambda as a body.
 template <class Body>
 Callable callable(const Body& body) {
-    constexpr auto shapeOf = []<class Result, class... Inputs>(Result (Body::*)(Inputs...) const) {
-        return &MethodInvoker<Body, Result, std::remove_cvref_t<Inputs>...>::shape;
+    constexpr auto deduce = []<class Result, class... Inputs>(Result (Body::*)(Inputs...) const) {
+        return &shapeOf<invokerOf<Body, Result, Inputs...>, Result, std::remove_cvref_t<Inputs>...>;
     };
-    return {*shapeOf(&Body::operator()), body};
+    return {*deduce(&Body::operator()), body};
 }
 
 /// The body of every "getMetaType".

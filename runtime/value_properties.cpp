@@ -3,7 +3,6 @@
 namespace TQV::hb {
 
 using umlmm::hb::HostType;
-using umlmm::hb::internConstant;
 using xobj::ZAZInterface;
 using xobj::ZAZValue;
 
@@ -28,12 +27,19 @@ Stored<T>& firstElement(const haArray_tag* array) {
 
 } // namespace
 
-ClassObject CheckedProperty::elementToSet(ZAZInterface* object, const char* valueType,
-                                          Location where) const {
+xobj::ZAZInterned CheckedProperty::valueTypeOf(xobj::ZAZInterned hostType) {
+    const std::string& name = hostType.text();
+    return name == "char"         ? umlmm::hb::internName("char vector")
+           : name == "tqvlogical" ? umlmm::hb::internName(HostType<bool>::name)
+           : name == "tqvint32"   ? umlmm::hb::internName(HostType<int>::name)
+                                  : hostType;
+}
+
+ClassObject CheckedProperty::elementToSet(ZAZInterface* object, Location where) const {
     require(!isMultiValued(), "You cannot set a multi-valued property", where);
     require(!isReadOnly(), message::readOnlyProperty, {where.file, where.line + 1});
-    const void* valueKey = object->getNativeKey(internConstant(valueType));
-    const void* key = object->getNativeKey(internConstant("TQV.ClassObject"));
+    const void* valueKey = object->getNativeKey(valueType_);
+    const void* key = object->getNativeKey(elementType_);
     if (DeviantRegistry::isImmutable(key) ||
         (valueKey != key && DeviantRegistry::isImmutable(valueKey))) {
         throwSetProhibitedException();
@@ -60,8 +66,8 @@ void CheckedProperty::unset(const ClassObject& element) const {
 
 template <class T>
 void TqvhbPrimitiveProperty<T>::setValue(ZAZInterface* object, ZAZValue value) {
-    const ClassObject element = elementToSet(object, HostType<Raw<T>>::name,
-                                             {"tqv_hb/marshal/TqvhbPrimitiveProperty", 122});
+    const ClassObject element =
+        elementToSet(object, {"tqv_hb/marshal/TqvhbPrimitiveProperty", 122});
     set(element, T(HostType<Raw<T>>::fromHost(value, {})));
 }
 
@@ -72,8 +78,8 @@ ZAZValue TqvhbPrimitiveProperty<T>::getSingleValuedValue(ClassObject& element) {
 
 template <class T>
 void TqvhbOptionalPrimitiveProperty<T>::setValue(ZAZInterface* object, ZAZValue value) {
-    const ClassObject element = elementToSet(object, HostType<Raw<T>>::name,
-                                             {"tqv_hb/marshal/TqvhbOptionalPrimitiveProperty", 53});
+    const ClassObject element =
+        elementToSet(object, {"tqv_hb/marshal/TqvhbOptionalPrimitiveProperty", 53});
     switch (umlmm::hb::hostArrayElementCount(value.array)) {
     case 0:
         unset(element);
@@ -104,11 +110,10 @@ ZAZValue TqvhbOptionalPrimitiveProperty<T>::getSingleValuedValue(ClassObject& el
 
 template <class T>
 void TqvhbStringProperty<T>::setValue(ZAZInterface* object, ZAZValue value) {
-    const ClassObject element =
-        elementToSet(object, "char vector", {"tqv_hb/marshal/TqvhbStringProperty", 50});
-    T text(matrix::get_ustring(value.array));
-    if (!text.text().empty() || keepsEmptyText()) {
-        set(element, std::move(text));
+    const ClassObject element = elementToSet(object, {"tqv_hb/marshal/TqvhbStringProperty", 50});
+    const std::u16string_view text = matrix::get_ustring(value.array);
+    if (!text.empty() || keepsEmptyText()) {
+        set(element, T::objectOf(text));
     } else {
         unset(element);
     }

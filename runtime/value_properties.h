@@ -16,13 +16,19 @@ public:
 protected:
     /// The element behind a host object, if this property may be set through that view. A
     /// multi-valued property is refused at `where`, a read-only one on the line after it.
-    ClassObject elementToSet(xobj::ZAZInterface* object, const char* valueType,
-                             Location where) const;
+    ClassObject elementToSet(xobj::ZAZInterface* object, Location where) const;
 
     bool isSet(const ClassObject& element) const;
     Object get(const ClassObject& element) const;
     void set(const ClassObject& element, const Object& value) const;
     void unset(const ClassObject& element) const;
+
+private:
+    /// The host type of one value that is present.
+    static xobj::ZAZInterned valueTypeOf(xobj::ZAZInterned hostType);
+
+    xobj::ZAZInterned valueType_ = valueTypeOf(getDataType());
+    xobj::ZAZInterned elementType_ = umlmm::hb::internName("TQV.ClassObject");
 };
 
 /// A Boolean or an Integer that is always present. It travels in the host value itself.

@@ -16,10 +16,16 @@ inline const char* sequenceResultClassName(const TQV::AnySequence& sequence,
 }
 
 /// Raises if the iterator is null, at the line of its kind.
-inline TQV::Generic::IteratorIntf& checkedIterator(const TQV::AnyIterator& iterator,
-                                                   bool immutable) {
-    return iterator.checked({"tqv/kernel/containers/iterator/Iterator", immutable ? 41 : 85});
+template <class Handle>
+TQV::Generic::IteratorIntf& checkedIterator(const Handle& iterator) {
+    return iterator.checked(
+        {"tqv/kernel/containers/iterator/Iterator", Handle::isImmutable ? 41 : 85});
 }
+
+// The untyped handles have no host name: their records are declared with the typed ones.
+
+template <>
+struct HostType<TQV::AnySequence> : DeclaredHandleType<TQV::AnySequence> {};
 
 template <IsValueType T>
 struct HostType<TQV::Sequence<T>> : DeclaredHandleType<TQV::Sequence<T>> {
@@ -51,18 +57,24 @@ struct IteratorHandleType {
 
     /// Only for a result, whose iterator nothing else holds.
     static ZAZValue toHost(Handle&& iterator, ZAZInterned type) {
-        return resultToHost(&checkedIterator(iterator, Handle::isImmutable), iterator.deviant(),
-                            Handle::isImmutable, type);
+        return resultToHost(&checkedIterator(iterator), iterator.deviant(), Handle::isImmutable,
+                            type);
     }
 };
 
+template <>
+struct HostType<TQV::AnyIterator> : IteratorHandleType<TQV::AnyIterator> {};
+
+template <>
+struct HostType<TQV::AnyMutableIterator> : IteratorHandleType<TQV::AnyMutableIterator> {};
+
 template <IsValueType T>
-struct HostType<TQV::Iterator<T>> : IteratorHandleType<TQV::Iterator<T>> {
+struct HostType<TQV::Iterator<T>> {
     static constexpr HostName name{"umlmm.", T::name, "Iterator"};
 };
 
 template <IsValueType T>
-struct HostType<TQV::ImmutableIterator<T>> : IteratorHandleType<TQV::ImmutableIterator<T>> {
+struct HostType<TQV::ImmutableIterator<T>> {
     static constexpr HostName name{"umlmm.", T::name, "ImmutableIterator"};
 };
 

@@ -15,7 +15,8 @@ class EnumerationWrapper final : public TQV::hb::ClassMetaData {
 public:
     EnumerationWrapper() : ClassMetaData(std::string(Enum::name), "An enumeration") {}
 
-    void initializeClass(xobj::ZAZClass* hostClass, const xobj::ZAZClient* /*client*/) override {
+    [[gnu::cold]] void initializeClass(xobj::ZAZClass* hostClass,
+                                       const xobj::ZAZClient* /*client*/) override {
         const ClassDefinition add(hostClass);
         xobj::factory::detail::initStringDataTypes();
         add.method("isvalid", callable([](Enum self) { return self.isValid(); }));

@@ -1,7 +1,6 @@
 #include "values/registration.h"
 
-#include "sequences/iterator_wrappers.h"
-#include "sequences/sequence_wrappers.h"
+#include "sequences/wrappers.h"
 #include "values/enumeration_wrapper.h"
 
 namespace umlmm::hb {

@@ -41,7 +41,9 @@ void addValueProperty(const TqvhbPropertyFactory& factory, const PropertyBinding
     const bool isOptional = property.multiplicity == Multiplicity::Optional;
     if (property.multiplicity == Multiplicity::Many) {
         addValueSequence(factory, property);
-    } else if constexpr (std::is_same_v<T, String>) {
+        return;
+    }
+    if constexpr (std::is_same_v<T, String>) {
         addOwn<TqvhbStringProperty<T>>(factory, property, "char");
     } else if constexpr (std::is_same_v<T, Boolean> || std::is_same_v<T, Integer>) {
         if (isOptional) {

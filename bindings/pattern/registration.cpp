@@ -10,35 +10,52 @@ using namespace TQV::hb;
 
 /// One of the four pairs of a sequence class and its iterator class.
 struct SequenceKind {
-    bool immutable;
-    bool immutableElements;
-    ClassInfoPtr (*createSequence)(SequenceClassNames);
-    ClassInfoPtr (*createIterator)(IteratorClassNames);
+    std::string_view sequencePrefix;
+    std::string_view elementPrefix;
+    std::string_view iteratorSuffix;
+    const char* sequenceDescription;
+    const char* iteratorDescription; ///< It follows the elements, not the iterator.
+    ClassInfoPtr (*createSequence)(const SequenceClassNames&);
+    ClassInfoPtr (*createIterator)(const IteratorClassNames&);
 };
 
+constexpr const char* changeable = "A sequence whose values can be changed";
+constexpr const char* fixed = "A sequence whose values cannot be changed";
+constexpr const char* modifiable = "An iterator for traversing a modifiable list";
+constexpr const char* nonModifiable = "An iterator for traversing a non-modifiable list";
+
 constexpr std::array<SequenceKind, 4> sequenceKinds{{
-    {false, false, createSequenceOfRefClassInfo, createIteratorOfRefClassInfo},
-    {false, true, createSequenceOfImmutableRefClassInfo, createIteratorOfImmutableRefClassInfo},
-    {true, false, createImmutableSequenceOfRefClassInfo, createImmutableIteratorOfRefClassInfo},
-    {true, true, createImmutableSequenceOfImmutableRefClassInfo,
+    {"SequenceOf", "", "Iterator", changeable, modifiable, createSequenceOfRefClassInfo,
+     createIteratorOfRefClassInfo},
+    {"SequenceOfImmutable", "Immutable", "Iterator", changeable, nonModifiable,
+     createSequenceOfImmutableRefClassInfo, createIteratorOfImmutableRefClassInfo},
+    {"ImmutableSequenceOf", "", "ImmutableIterator", fixed, modifiable,
+     createImmutableSequenceOfRefClassInfo, createImmutableIteratorOfRefClassInfo},
+    {"ImmutableSequenceOfImmutable", "Immutable", "ImmutableIterator", fixed, nonModifiable,
+     createImmutableSequenceOfImmutableRefClassInfo,
      createImmutableIteratorOfImmutableRefClassInfo},
 }};
 
-std::string elementName(Metaclass metaclass, const SequenceKind& kind) {
-    return std::string(kind.immutableElements ? "Immutable" : "").append(nameOf(metaclass));
+constexpr std::string_view packagePrefix = "umlmm.";
+
+ZAZInterned classNamed(std::string_view prefix, Metaclass metaclass, std::string_view suffix = "") {
+    std::string name;
+    name.reserve(packagePrefix.size() + prefix.size() + nameOf(metaclass).size() + suffix.size());
+    name.append(packagePrefix).append(prefix).append(nameOf(metaclass)).append(suffix);
+    return xobj::internal::makeInterned(std::move(name));
 }
 
-std::string iteratorName(Metaclass metaclass, const SequenceKind& kind) {
-    return elementName(metaclass, kind) + (kind.immutable ? "ImmutableIterator" : "Iterator");
+std::string_view shortNameOf(ZAZInterned hostClass) {
+    return std::string_view(hostClass.text()).substr(packagePrefix.size());
 }
 
-std::vector<std::string> superclassNames(const MetaclassBinding& binding) {
-    std::vector<std::string> names;
+std::vector<ZAZInterned> superclassNames(const MetaclassBinding& binding) {
+    std::vector<ZAZInterned> names;
     for (const BindingAccessor superclass : binding.superclasses) {
-        names.push_back(hostClassOf(superclass().metaclass, false));
+        names.push_back(classNamed("", superclass().metaclass));
     }
     if (names.empty()) {
-        names.emplace_back("TQV.ClassObject");
+        names.push_back(internName("TQV.ClassObject"));
     }
     return names;
 }
@@ -54,27 +71,22 @@ void registerMetaclass(BindingAccessor binding, xobj::ZAZPackage* package) {
     addClassInfo(package, std::make_unique<MetaclassWrapper>(binding()));
     addClassInfo(package, std::make_unique<MetaPropertyWrapper>(binding()));
 
-    const std::vector<std::string> superclasses = superclassNames(binding());
-    for (const SequenceKind& kind : sequenceKinds) {
-        const std::string name =
-            (kind.immutable ? "ImmutableSequenceOf" : "SequenceOf") + elementName(metaclass, kind);
-        addClassInfo(package, kind.createSequence(
-                                  {name,
-                                   kind.immutable ? "A sequence whose values cannot be changed"
-                                                  : "A sequence whose values can be changed",
-                                   "umlmm." + name, hostClassOf(metaclass, kind.immutableElements),
-                                   "umlmm." + iteratorName(metaclass, kind), superclasses}));
+    // All four sequences come before their iterators.
+    const std::vector<ZAZInterned> superclasses = superclassNames(binding());
+    std::array<IteratorClassNames, sequenceKinds.size()> iterators{};
+    for (std::size_t i = 0; i < sequenceKinds.size(); ++i) {
+        const SequenceKind& kind = sequenceKinds[i];
+        const ZAZInterned element = classNamed(kind.elementPrefix, metaclass);
+        const ZAZInterned sequence = classNamed(kind.sequencePrefix, metaclass);
+        const ZAZInterned iterator = classNamed(kind.elementPrefix, metaclass, kind.iteratorSuffix);
+        iterators[i] = {shortNameOf(iterator), kind.iteratorDescription, iterator, element};
+        addClassInfo(package, kind.createSequence({{shortNameOf(sequence), kind.sequenceDescription,
+                                                    sequence, element},
+                                                   iterator,
+                                                   superclasses}));
     }
-    for (const SequenceKind& kind : sequenceKinds) {
-        const std::string name = iteratorName(metaclass, kind);
-        // The description follows the elements, not the iterator.
-        addClassInfo(
-            package,
-            kind.createIterator({name,
-                                 kind.immutableElements
-                                     ? "An iterator for traversing a non-modifiable list"
-                                     : "An iterator for traversing a modifiable list",
-                                 "umlmm." + name, hostClassOf(metaclass, kind.immutableElements)}));
+    for (std::size_t i = 0; i < sequenceKinds.size(); ++i) {
+        addClassInfo(package, sequenceKinds[i].createIterator(iterators[i]));
     }
 }
 

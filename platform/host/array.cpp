@@ -25,14 +25,6 @@ std::size_t elementSize(haClassID classID) {
     }
 }
 
-std::u16string_view textOf(const haArray_tag* array) {
-    const auto* matrix = array->isHostObject() ? nullptr : static_cast<const Matrix*>(array);
-    if (!matrix || (array->classID() != haClassID::Char && matrix->count() != 0)) {
-        throw xobj::Error("The value is not text");
-    }
-    return {matrix->elements<char16_t>().data(), matrix->count()};
-}
-
 } // namespace
 
 void haArray_tag::_complete_opaque_dimensions() const {
@@ -90,8 +82,12 @@ Matrix* Matrix::untypedEmpty() noexcept {
 
 namespace matrix {
 
-std::u16string get_ustring(const haArray_tag* array) {
-    return std::u16string(textOf(array));
+std::u16string_view get_ustring(const haArray_tag* array) {
+    const auto* text = array->isHostObject() ? nullptr : static_cast<const Matrix*>(array);
+    if (!text || (array->classID() != haClassID::Char && text->count() != 0)) {
+        throw xobj::Error("The value is not text");
+    }
+    return {text->elements<char16_t>().data(), text->count()};
 }
 
 namespace detail::noninlined::ha_array_api {
@@ -122,7 +118,7 @@ void* haGetData(const haArray_tag* array, haClassID expected) {
 }
 
 char* haArrayToString_UTF8(const haArray_tag* array, std::size_t& length) {
-    const std::string text = xobj::toUtf8(textOf(array));
+    const std::string text = xobj::toUtf8(get_ustring(array));
     char* buffer = new char[text.size() + 1];
     std::memcpy(buffer, text.c_str(), text.size() + 1);
     length = text.size();

@@ -109,9 +109,9 @@ inline std::span<const std::size_t> haArray_tag::dimensions() const {
 
 namespace matrix {
 
-/// The text of a character array; any empty array is the empty text. Raises for other arrays, as
-/// do the other readers of text.
-std::u16string get_ustring(const haArray_tag* array);
+/// The text of a character array, which lasts as long as the array; any empty array is the empty
+/// text. Raises for other arrays, as do the other readers of text.
+std::u16string_view get_ustring(const haArray_tag* array);
 
 namespace detail::noninlined::ha_array_api {
 

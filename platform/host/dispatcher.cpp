@@ -2,14 +2,26 @@
 
 #include <algorithm>
 
+// Every call passes through callOn, get or set. They are compiled flat, with what is rare out of
+// line.
+
 namespace xobj::internal {
 namespace {
 
+[[gnu::noinline]] bool isContained(const HostClass& actual, const NameEntry& type) {
+    return type.hostClass && type.hostClass->info().canThisClassContainOtherClass(actual.name());
+}
+
 bool objectFits(const ZAZInterface& object, const NameEntry& type) {
     const HostClass* actual = object.hostClass();
-    return actual && (actual == type.hostClass || actual->descendsFrom(type) ||
-                      (type.hostClass &&
-                       type.hostClass->info().canThisClassContainOtherClass(actual->name())));
+    return actual &&
+           (actual == type.hostClass || actual->descendsFrom(type) || isContained(*actual, type));
+}
+
+[[gnu::noinline]] bool objectsFit(const Matrix& array, const NameEntry& type) {
+    return array.classID() == haClassID::Object &&
+           std::ranges::all_of(array.elements<ZAZInterface*>(),
+                               [&](const auto* object) { return objectFits(*object, type); });
 }
 
 std::string spell(std::string_view member, const ZAZMethodSignature& signature, std::size_t skip) {
@@ -27,10 +39,7 @@ std::string Dispatcher::describe(const Value& value) {
     return (typedEmpty ? "empty " : "") + value.className();
 }
 
-HostClass& Dispatcher::classOf(const Value& self, std::string_view member) {
-    if (const ZAZInterface* object = self.object(); object && object->hostClass()) {
-        return *object->hostClass();
-    }
+[[gnu::noinline]] HostClass& Dispatcher::classOfEmpty(const Value& self, std::string_view member) {
     const NameEntry* type = self.matrix() ? self.matrix()->type().entry() : nullptr;
     if (!type || !type->hostClass) {
         throw Error("Cannot call '" + std::string(member) + "' on " + describe(self));
@@ -41,10 +50,13 @@ HostClass& Dispatcher::classOf(const Value& self, std::string_view member) {
 ZAZInterface& Dispatcher::objectOf(const Value& self, std::string_view property) {
     ZAZInterface* object = self.object();
     if (!object || !object->hostClass()) {
-        throw Error("Cannot reach the property '" + std::string(property) + "' of " +
-                    describe(self));
+        refuseAccess(self, property);
     }
     return *object;
+}
+
+[[gnu::noinline]] void Dispatcher::refuseAccess(const Value& self, std::string_view property) {
+    throw Error("Cannot reach the property '" + std::string(property) + "' of " + describe(self));
 }
 
 bool Dispatcher::fits(const Value& value, const NameEntry& type) {
@@ -57,44 +69,44 @@ bool Dispatcher::fits(const Value& value, const NameEntry& type) {
 }
 
 bool Dispatcher::arrayFits(const Matrix& array, const NameEntry& type) {
-    if (type.encoding == Encoding::DataArray) {
-        return array.count() == 0 || array.classID() == type.arrayClass;
-    }
     if (type.encoding != Encoding::Objects) {
-        return false;
+        return type.encoding == Encoding::DataArray &&
+               (array.count() == 0 || array.classID() == type.arrayClass);
     }
-    return array.count() == 0 ||
-           (array.classID() == haClassID::Object &&
-            std::ranges::all_of(array.elements<ZAZInterface*>(),
-                                [&](const auto* object) { return objectFits(*object, type); }));
+    return array.count() == 0 || objectsFit(array, type);
 }
 
-const Overload& Dispatcher::match(std::string_view owner, std::string_view member,
-                                  const Overloads& overloads, const Inputs& inputs) {
-    const auto accepts = [](const Value& value, ZAZInterned type) {
-        return fits(value, *type.entry());
-    };
+void Dispatcher::match(ZAZInterned owner, const Overloads& overloads, const Inputs& inputs,
+                       Match& found) {
     for (const Overload& overload : overloads) {
         const std::span<const Value> values = inputs.of(overload);
-        const std::vector<ZAZInterned>& types = overload.signature->inputs;
-        if (values.size() == types.size() &&
-            std::equal(values.begin(), values.end(), types.begin(), accepts)) {
-            return overload;
+        if (values.size() != overload.inputs.size()) {
+            continue;
+        }
+        std::size_t i = 0;
+        for (; i < values.size() && fits(values[i], *overload.inputs[i].entry()); ++i) {
+            found.cells[i] = values[i].cell_;
+        }
+        if (i == values.size()) {
+            found.overload = &overload;
+            found.count = static_cast<int>(i);
+            return;
         }
     }
-    refuseCall(owner, member, overloads, inputs);
+    refuseCall(owner, overloads, inputs);
 }
 
-void Dispatcher::refuseCall(std::string_view owner, std::string_view member,
-                            const Overloads& overloads, const Inputs& inputs) {
-    std::string text = "No signature of " + std::string(owner) + '.' + std::string(member) +
-                       " fits the call. On offer:";
+[[gnu::noinline]] void Dispatcher::refuseCall(ZAZInterned owner, const Overloads& overloads,
+                                              Inputs inputs) {
+    const std::string member = overloads.front().record->getName();
+    std::string text =
+        "No signature of " + owner.text() + '.' + member + " fits the call. On offer:";
     for (const Overload& overload : overloads) {
         const std::span<const Value> values = inputs.of(overload);
-        const std::vector<ZAZInterned>& types = overload.signature->inputs;
+        const std::span<const ZAZInterned> types = overload.inputs;
         const std::size_t implicit =
             std::min(overload.isStatic ? 0 : inputs.receivers, types.size());
-        text += "\n  " + spell(member, *overload.signature, implicit) + ": ";
+        text += "\n  " + spell(member, *overload.record->getMethodSignature(), implicit) + ": ";
         if (values.size() != types.size()) {
             text += "takes " + std::to_string(types.size() - implicit) + " argument(s), not " +
                     std::to_string(values.size() - implicit);
@@ -110,12 +122,9 @@ void Dispatcher::refuseCall(std::string_view owner, std::string_view member,
     throw Error(text);
 }
 
-void Dispatcher::invoke(const Overload& overload, std::span<const Value> inputs, ZAZValue& output) {
-    std::array<ZAZValue, ZAZMethodSignature::maxInputs> cells;
-    std::ranges::transform(inputs, cells.begin(), &Value::cell_);
+void Dispatcher::Match::invoke(ZAZValue& output) const {
     int outputs = 0;
-    overload.record->invoke(nullptr, outputs, &output, static_cast<int>(inputs.size()),
-                            cells.data());
+    overload->record->invoke(nullptr, outputs, &output, count, cells.data());
 }
 
 Value Dispatcher::adopt(ZAZValue cell, const NameEntry& type) {
@@ -126,23 +135,25 @@ Value Dispatcher::adopt(ZAZValue cell, const NameEntry& type) {
         return cell.raw != 0;
     case Encoding::RawInt32:
         return static_cast<int>(cell.raw);
+    case Encoding::DataArray:
+        return adoptData(cell.array);
     default:
-        Value value(cell.array);
-        const haClassID classID = cell.array->classID();
-        if ((classID == haClassID::Logical || classID == haClassID::Int32) &&
-            value.matrix()->count() == 1) {
-            return value.elementAt(0);
-        }
-        return value;
+        return Value(cell.array);
     }
 }
 
-Value Dispatcher::call(std::string_view owner, std::string_view member, const Overloads& overloads,
-                       const Inputs& inputs) {
-    const Overload& overload = match(owner, member, overloads, inputs);
+[[gnu::noinline]] Value Dispatcher::adoptData(haArray_tag* array) {
+    const Value value(array);
+    const bool isScalar = array->classID() != haClassID::Char && value.matrix()->count() == 1;
+    return isScalar ? value.elementAt(0) : value;
+}
+
+Value Dispatcher::call(ZAZInterned owner, const Overloads& overloads, const Inputs& inputs) {
+    Match found;
+    match(owner, overloads, inputs, found);
     ZAZValue output{};
-    invoke(overload, inputs.of(overload), output);
-    return adopt(output, *overload.signature->result.entry());
+    found.invoke(output);
+    return adopt(output, *found.overload->result);
 }
 
 Value Dispatcher::construct(HostClass& hostClass, std::span<const Value> arguments) {
@@ -150,22 +161,24 @@ Value Dispatcher::construct(HostClass& hostClass, std::span<const Value> argumen
     if (hostClass.constructors().empty()) {
         throw Error("Class " + name + " has no constructor");
     }
-    const Overload& overload =
-        match(name, hostClass.info().getName(), hostClass.constructors(), {arguments, 0});
+    Match found;
+    match(hostClass.name(), hostClass.constructors(), {arguments, 0}, found);
     Value object(new ZAZInterface(hostClass));
     ZAZValue output = object.cell_;
-    invoke(overload, arguments, output);
+    found.invoke(output);
     if (!object.object()->getNativeKey(hostClass.name())) {
         throw Error("The constructor of " + name + " made no object");
     }
     return object;
 }
 
-Value Dispatcher::callOn(const Value& self, std::string_view method,
-                         std::span<const Value> selfAndArguments) {
-    const HostClass& hostClass = classOf(self, method);
-    return call(hostClass.name().entry()->text, method, hostClass.method(method),
-                {selfAndArguments, 1});
+[[gnu::flatten]] Value Dispatcher::callOn(std::string_view method,
+                                          std::span<const Value> selfAndArguments) {
+    const Value& self = selfAndArguments.front();
+    const ZAZInterface* object = self.object();
+    const HostClass& hostClass =
+        object && object->hostClass() ? *object->hostClass() : classOfEmpty(self, method);
+    return call(hostClass.name(), hostClass.method(method), {selfAndArguments, 1});
 }
 
 Value Dispatcher::callByName(std::string_view name, std::span<const Value> inputs) {
@@ -182,7 +195,7 @@ Value Dispatcher::callByName(std::string_view name, std::span<const Value> input
     const std::string_view owner = name.substr(0, dot);
     const std::string_view member = name.substr(dot + 1);
     if (HostClass* hostClass = classNamed(owner)) {
-        return call(owner, member, hostClass->defined().method(member), {inputs, 0});
+        return call(hostClass->name(), hostClass->defined().method(member), {inputs, 0});
     }
     const HostPackage* package = system.findPackage(owner);
     if (!package) {
@@ -192,37 +205,41 @@ Value Dispatcher::callByName(std::string_view name, std::span<const Value> input
     if (functions.empty()) {
         throw Error("Unknown class or function '" + std::string(name) + "'");
     }
-    return call(owner, member, functions, {inputs, 0});
+    return call(makeInterned(std::string(owner)), functions, {inputs, 0});
 }
 
-Value Dispatcher::get(const Value& self, std::string_view property) {
+[[gnu::flatten]] Value Dispatcher::get(const Value& self, std::string_view property) {
     ZAZInterface& object = objectOf(self, property);
-    ZAZPropInfo& info = object.hostClass()->property(property);
-    const NameEntry& type = *info.getDataType().entry();
-    const ZAZValue lent = info.getValue(&object);
-    if (type.encoding == Encoding::Objects || type.encoding == Encoding::DataArray) {
+    const auto [info, type] = object.hostClass()->property(property);
+    const ZAZValue lent = info->getValue(&object);
+    if (type->encoding == Encoding::Objects || type->encoding == Encoding::DataArray) {
         lent.array->retain();
     }
-    Value value = adopt(lent, type);
-    info.releaseValue(&object, lent);
+    Value value = adopt(lent, *type);
+    info->releaseValue(&object, lent);
     return value;
 }
 
-void Dispatcher::set(const Value& self, std::string_view property, const Value& value) {
+[[gnu::flatten]] void Dispatcher::set(const Value& self, std::string_view property,
+                                      const Value& value) {
     ZAZInterface& object = objectOf(self, property);
-    ZAZPropInfo& info = object.hostClass()->property(property);
-    const NameEntry& type = *info.getDataType().entry();
-    if (fits(value, type)) {
-        info.setValue(&object, value.cell_);
-        return;
+    const Property& found = object.hostClass()->property(property);
+    if (fits(value, *found.type)) {
+        found.info->setValue(&object, value.cell_);
+    } else {
+        setAsArray(self, found, value);
     }
-    // A scalar also serves as an array of one element.
+}
+
+/// A scalar also serves as an array of one element.
+[[gnu::noinline]] void Dispatcher::setAsArray(const Value& self, const Property& property,
+                                              const Value& value) {
     const Value array = value.kind_ == Value::Kind::Array ? value : Value::row({value});
-    if (!fits(array, type)) {
-        throw Error("The property " + self.className() + '.' + std::string(property) + " takes " +
-                    type.text + ", not " + describe(value));
+    if (!fits(array, *property.type)) {
+        throw Error("The property " + self.className() + '.' + property.info->getName() +
+                    " takes " + *property.type->text + ", not " + describe(value));
     }
-    info.setValue(&object, array.cell_);
+    property.info->setValue(self.object(), array.cell_);
 }
 
 } // namespace xobj::internal

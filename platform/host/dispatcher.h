@@ -10,8 +10,7 @@ namespace xobj::internal {
 class Dispatcher {
 public:
     /// A static record is given the arguments only.
-    static Value callOn(const Value& self, std::string_view method,
-                        std::span<const Value> selfAndArguments);
+    static Value callOn(std::string_view method, std::span<const Value> selfAndArguments);
     /// `name` is that of a class, or of a class or package, a dot and a member.
     static Value callByName(std::string_view name, std::span<const Value> inputs);
 
@@ -32,23 +31,35 @@ private:
         }
     };
 
-    static HostClass& classOf(const Value& self, std::string_view member);
+    static HostClass& classOfEmpty(const Value& self, std::string_view member);
     static ZAZInterface& objectOf(const Value& self, std::string_view property);
+    [[noreturn]] static void refuseAccess(const Value& self, std::string_view property);
+    static void setAsArray(const Value& self, const Property& property, const Value& value);
 
     static bool fits(const Value& value, const NameEntry& type);
     static bool arrayFits(const Matrix& array, const NameEntry& type);
-    static const Overload& match(std::string_view owner, std::string_view member,
-                                 const Overloads& overloads, const Inputs& inputs);
-    [[noreturn]] static void refuseCall(std::string_view owner, std::string_view member,
-                                        const Overloads& overloads, const Inputs& inputs);
 
-    static void invoke(const Overload& overload, std::span<const Value> inputs, ZAZValue& output);
-    static Value call(std::string_view owner, std::string_view member, const Overloads& overloads,
-                      const Inputs& inputs);
+    /// A call whose inputs fit a record.
+    struct Match {
+        const Overload* overload = nullptr;
+        int count = 0;
+        std::array<ZAZValue, ZAZMethodSignature::maxInputs> cells;
+
+        void invoke(ZAZValue& output) const;
+    };
+
+    static void match(ZAZInterned owner, const Overloads& overloads, const Inputs& inputs,
+                      Match& found);
+    [[noreturn]] static void refuseCall(ZAZInterned owner, const Overloads& overloads,
+                                        Inputs inputs);
+
+    static Value call(ZAZInterned owner, const Overloads& overloads, const Inputs& inputs);
     static Value construct(HostClass& hostClass, std::span<const Value> arguments);
 
     /// Takes over the reference, if the cell holds an array.
     static Value adopt(ZAZValue cell, const NameEntry& type);
+    /// A logical or integer array of one element is a scalar to host code.
+    static Value adoptData(haArray_tag* array);
 };
 
 } // namespace xobj::internal

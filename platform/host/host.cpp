@@ -103,8 +103,8 @@ std::vector<std::string> Host::classNames(std::string_view package) {
         throw Error("Unknown package '" + std::string(package) + "'");
     }
     std::vector<std::string> names;
-    for (const auto& hostClass : found->classes()) {
-        names.push_back(hostClass->name().text());
+    for (const HostClass& hostClass : found->classes()) {
+        names.push_back(hostClass.name().text());
     }
     return names;
 }

@@ -38,8 +38,8 @@ public:
     /// file name is looked for in the folder of the host's own library.
     void load(const std::filesystem::path& plugIn);
 
-    /// Calls a package function ("umlmm.MetaPackage"), a constructor ("umlmm.Class"), or a method
-    /// ("umlmm.Factory.createNewModel"), with its object, if it has one, as the first argument.
+    /// Calls a package function ("package.function"), a constructor ("package.Class"), or a method
+    /// ("package.Class.method"), with its object, if it has one, as the first argument.
     template <class... Arguments>
     Value call(std::string_view name, const Arguments&... arguments) {
         return apply(name, std::array<Value, sizeof...(Arguments)>{arguments...});

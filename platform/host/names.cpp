@@ -3,7 +3,6 @@
 #include "platform/host/factory.h"
 
 #include <array>
-#include <deque>
 #include <unordered_map>
 
 namespace xobj {
@@ -18,23 +17,21 @@ public:
         intern("int32 scalar")->encoding = Encoding::RawInt32;
     }
 
-    NameEntry* find(std::string_view text) const {
-        const auto found = byText_.find(text);
-        return found == byText_.end() ? nullptr : found->second;
+    NameEntry* find(const std::string& text) {
+        const auto found = entries_.find(text);
+        return found == entries_.end() ? nullptr : &found->second;
     }
 
     NameEntry* intern(std::string&& text) {
-        if (NameEntry* known = find(text)) {
-            return known;
+        const auto [found, isNew] = entries_.try_emplace(std::move(text));
+        if (isNew) {
+            found->second = {&found->first, static_cast<std::uint32_t>(entries_.size())};
         }
-        NameEntry& entry = entries_.emplace_back(NameEntry{std::move(text), entries_.size()});
-        byText_.emplace(entry.text, &entry);
-        return &entry;
+        return &found->second;
     }
 
 private:
-    std::deque<NameEntry> entries_;
-    std::unordered_map<std::string_view, NameEntry*> byText_;
+    std::unordered_map<std::string, NameEntry> entries_;
 };
 
 NameTable& nameTable() {
@@ -69,7 +66,7 @@ ZAZInterned makeInternedOnce(const char* constant) {
 }
 
 ZAZInterned findInterned(std::string_view text) {
-    return ZAZInterned(nameTable().find(text));
+    return ZAZInterned(nameTable().find(std::string(text)));
 }
 
 void forgetConstantNames() {
@@ -80,7 +77,7 @@ void forgetConstantNames() {
 
 const std::string& ZAZInterned::text() const {
     static const std::string none;
-    return entry_ ? entry_->text : none;
+    return entry_ ? *entry_->text : none;
 }
 
 void factory::addDataType(const char* name, haClassID arrayClass) {

@@ -15,8 +15,8 @@ class HostClass;
 enum class Encoding : std::uint8_t { Objects, Nothing, RawLogical, RawInt32, DataArray };
 
 struct NameEntry {
-    std::string text;
-    std::size_t number; ///< Dense, for sets of names.
+    const std::string* text = nullptr;
+    std::uint32_t number = 0; ///< Dense, for sets of names.
     Encoding encoding = Encoding::Objects;
     haClassID arrayClass = haClassID::Empty; ///< Of a data array.
     HostClass* hostClass = nullptr;          ///< Null until a class of this name is registered.

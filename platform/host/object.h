@@ -3,6 +3,7 @@
 // Host objects, and their binding to the native objects that they stand for.
 
 #include "platform/host/array.h"
+#include "platform/host/recycled.h"
 
 namespace xobj {
 
@@ -14,7 +15,7 @@ class BindingRegistry;
 }
 
 /// A host object. Its last release calls destroyInstance of its class info.
-class ZAZInterface final : public haArray_tag {
+class ZAZInterface final : public haArray_tag, public Recycled<ZAZInterface> {
 public:
     /// An object under construction, not bound yet.
     explicit ZAZInterface(internal::HostClass& hostClass)

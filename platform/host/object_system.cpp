@@ -9,8 +9,6 @@ namespace xobj {
 namespace internal {
 namespace {
 
-ObjectSystem* runningSystem = nullptr;
-
 /// What a class info sees of its class while it defines it.
 class ClassUnderDefinition final : public ZAZClass {
 public:
@@ -84,12 +82,12 @@ void HostClass::traceLineage(Definition& definition) const {
     for (const HostClass* ancestor : lineage) {
         const std::size_t number = ancestor->name_.entry()->number;
         definition.ancestors.resize(std::max(definition.ancestors.size(), number + 1));
-        definition.ancestors[number] = true;
+        definition.ancestors[number] = 1;
     }
 }
 
 void HostClass::collectMembers(Definition& definition) const {
-    std::unordered_map<std::string_view, const HostClass*> overriddenBy;
+    std::unordered_multimap<std::string_view, const HostClass*> overriddenBy;
     for (const HostClass* ancestor : definition.lineage) {
         const Declarations& declared = ancestor == this ? definition.own : ancestor->declarations();
         for (const auto& method : declared.methods) {
@@ -99,8 +97,13 @@ void HostClass::collectMembers(Definition& definition) const {
                 }
                 continue;
             }
-            const auto overridden = overriddenBy.find(method->getName());
-            if (overridden == overriddenBy.end() || overridden->second == ancestor) {
+            const auto [first, last] = overriddenBy.equal_range(method->getName());
+            const auto hidesIt = [&](const auto& entry) {
+                const HostClass* overrider = entry.second;
+                return overrider != ancestor &&
+                       (overrider == this || overrider->descendsFrom(*ancestor->name_.entry()));
+            };
+            if (std::none_of(first, last, hidesIt)) {
                 definition.methods[method->getName()].emplace_back(*method);
             }
             if (method->doesMethodOverrideAllSignatures()) {
@@ -108,29 +111,15 @@ void HostClass::collectMembers(Definition& definition) const {
             }
         }
         for (const auto& property : declared.properties) {
-            definition.properties.emplace(property->getName(), property.get());
+            if (Property& known = definition.properties[property->getName()]; !known.info) {
+                known = {property.get(), property->getDataType().entry()};
+            }
         }
     }
 }
 
 bool HostClass::isConstructor(const ZAZMethodInfo& method) const {
     return !method.isStatic() && std::string_view(method.getName()) == info_->getName();
-}
-
-const Overloads& HostClass::method(std::string_view name) const {
-    const auto found = definition_->methods.find(name);
-    if (found == definition_->methods.end()) {
-        refuseMember("method", name);
-    }
-    return found->second;
-}
-
-ZAZPropInfo& HostClass::property(std::string_view name) const {
-    const auto found = definition_->properties.find(name);
-    if (found == definition_->properties.end()) {
-        refuseMember("property", name);
-    }
-    return *found->second;
 }
 
 void HostClass::refuseMember(const char* kind, std::string_view name) const {
@@ -145,14 +134,15 @@ HostClass& definedClass(ZAZInterned name) {
 }
 
 void HostPackage::addClassInfo(std::unique_ptr<ZAZClassInfo> info, int mode) {
-    const std::string shortName = info->getName();
+    const std::string_view shortName = info->getName();
     if (mode != 2 || shortName.empty()) {
-        throw Error("Cannot register the class '" + shortName + "' in mode " +
+        throw Error("Cannot register the class '" + std::string(shortName) + "' in mode " +
                     std::to_string(mode));
     }
-    const ZAZInterned fullName =
-        makeInterned(info_ ? std::string(name()) + '.' + shortName : std::string(shortName));
-    classes_.push_back(std::make_unique<HostClass>(fullName, std::move(info)));
+    std::string fullName;
+    fullName.reserve(name().size() + 1 + shortName.size());
+    fullName.append(name()).append(info_ ? "." : "").append(shortName);
+    classes_.emplace_back(makeInterned(std::move(fullName)), std::move(info));
 }
 
 void HostPackage::addFunctionInfo(std::unique_ptr<ZAZMethodInfo> function) {
@@ -175,12 +165,14 @@ Overloads HostPackage::function(std::string_view name) const {
     return overloads;
 }
 
+ObjectSystem* ObjectSystem::sRunning = nullptr;
+
 ObjectSystem::ObjectSystem() {
-    if (runningSystem) {
+    if (sRunning) {
         throw Error("A host is already running in this process");
     }
     packages.push_back(std::make_unique<HostPackage>(nullptr));
-    runningSystem = this;
+    sRunning = this;
 }
 
 ObjectSystem::~ObjectSystem() {
@@ -193,14 +185,11 @@ ObjectSystem::~ObjectSystem() {
         packages.pop_back();
     }
     forgetConstantNames();
-    runningSystem = nullptr;
+    sRunning = nullptr;
 }
 
-ObjectSystem& ObjectSystem::running() {
-    if (!runningSystem) {
-        throw Error("No host is running");
-    }
-    return *runningSystem;
+void ObjectSystem::refuseWithoutHost() {
+    throw Error("No host is running");
 }
 
 HostPackage* ObjectSystem::findPackage(std::string_view name) {

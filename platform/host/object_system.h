@@ -3,43 +3,34 @@
 // The host's classes and packages from the inside. Plug-ins see only ZAZClass and ZAZPackage.
 
 #include "platform/host/infos.h"
+#include "platform/host/member_table.h"
 #include "platform/host/names.h"
 
-#include <cstring>
+#include <deque>
 #include <unordered_map>
 
 namespace xobj::internal {
 
-/// A member's name is hashed on every call, so this reads only its two ends.
-struct MemberNameHash {
-    std::size_t operator()(std::string_view name) const noexcept {
-        if (name.size() < 4) {
-            return name.empty() ? 0 : static_cast<unsigned char>(name.front());
-        }
-        std::uint32_t front = 0;
-        std::uint32_t back = 0;
-        std::memcpy(&front, name.data(), 4);
-        std::memcpy(&back, name.data() + name.size() - 4, 4);
-        return (std::size_t{front} << 32 | back) + name.size() * 0x9E3779B1 + name[name.size() / 2];
-    }
-};
-
-template <class T>
-using MemberTable = std::unordered_map<std::string_view, T, MemberNameHash>;
-
 /// A method record, with the answers that every call needs of it.
 struct Overload {
     explicit Overload(ZAZMethodInfo& method)
-        : record(&method), signature(method.getMethodSignature().get()),
-          isStatic(method.isStatic()) {}
+        : record(&method), inputs(method.getMethodSignature()->inputs),
+          result(method.getMethodSignature()->result.entry()), isStatic(method.isStatic()) {}
 
     ZAZMethodInfo* record;
-    const ZAZMethodSignature* signature;
+    std::span<const ZAZInterned> inputs;
+    const NameEntry* result;
     bool isStatic;
 };
 
 /// The records of one name, in the order in which a call tries them: the most derived first.
 using Overloads = std::vector<Overload>;
+
+/// A property, with the answer that every access needs of it.
+struct Property {
+    ZAZPropInfo* info = nullptr;
+    const NameEntry* type = nullptr;
+};
 
 /// What a class declares itself, in the order in which it was added.
 struct Declarations {
@@ -73,13 +64,25 @@ public:
     bool isConstructor(const ZAZMethodInfo& method) const;
 
     /// Own or inherited. Raises if there is none.
-    const Overloads& method(std::string_view name) const;
-    ZAZPropInfo& property(std::string_view name) const;
+    const Overloads& method(std::string_view name) const {
+        const Overloads* found = definition_->methods.find(name);
+        if (!found) {
+            refuseMember("method", name);
+        }
+        return *found;
+    }
+    const Property& property(std::string_view name) const {
+        const Property* found = definition_->properties.find(name);
+        if (!found) {
+            refuseMember("property", name);
+        }
+        return *found;
+    }
 
     /// The class itself, then its ancestors, each before its own superclasses.
     const std::vector<const HostClass*>& lineage() const { return definition_->lineage; }
     bool descendsFrom(const NameEntry& type) const {
-        const std::vector<bool>& ancestors = definition_->ancestors;
+        const auto& ancestors = definition_->ancestors;
         return type.number < ancestors.size() && ancestors[type.number];
     }
 
@@ -87,10 +90,10 @@ private:
     struct Definition {
         Declarations own;
         std::vector<const HostClass*> lineage;
-        std::vector<bool> ancestors; ///< The lineage, by NameEntry::number.
+        std::vector<std::uint8_t> ancestors; ///< The lineage, by NameEntry::number.
         Overloads constructors;
         MemberTable<Overloads> methods;
-        MemberTable<ZAZPropInfo*> properties;
+        MemberTable<Property> properties;
     };
 
     void define();
@@ -119,12 +122,12 @@ public:
     void initialize();
 
     std::string_view name() const { return info_ ? info_->getName() : ""; }
-    const std::vector<std::unique_ptr<HostClass>>& classes() const { return classes_; }
+    const std::deque<HostClass>& classes() const { return classes_; }
     Overloads function(std::string_view name) const;
 
 private:
     std::unique_ptr<ZAZPackageInfo> info_;
-    std::vector<std::unique_ptr<HostClass>> classes_;
+    std::deque<HostClass> classes_;
     std::vector<std::unique_ptr<ZAZMethodInfo>> functions_;
     bool started_ = false;
 };
@@ -138,7 +141,12 @@ public:
     ~ObjectSystem();
 
     /// Raises if no host is running.
-    static ObjectSystem& running();
+    static ObjectSystem& running() {
+        if (!sRunning) {
+            refuseWithoutHost();
+        }
+        return *sRunning;
+    }
 
     /// Initialised, or null if there is none of that name.
     HostPackage* findPackage(std::string_view name);
@@ -146,6 +154,11 @@ public:
 
     std::vector<std::unique_ptr<HostPackage>> packages; ///< The nameless one first.
     std::unordered_map<const void*, ZAZInterface*> bindings;
+
+private:
+    [[noreturn]] static void refuseWithoutHost();
+
+    static ObjectSystem* sRunning;
 };
 
 } // namespace xobj::internal

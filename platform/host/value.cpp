@@ -35,8 +35,8 @@ Value Value::row(const std::vector<Value>& elements) {
     return row;
 }
 
-Value Value::apply(std::string_view method, std::span<const Value> selfAndArguments) const {
-    return Dispatcher::callOn(*this, method, selfAndArguments);
+Value Value::apply(std::string_view method, std::span<const Value> selfAndArguments) {
+    return Dispatcher::callOn(method, selfAndArguments);
 }
 
 Value Value::get(std::string_view property) const {
@@ -55,16 +55,6 @@ std::vector<Value> Value::items() const {
         items.push_back(call("at", index));
     }
     return items;
-}
-
-ZAZInterface* Value::object() const {
-    const bool isObject = kind_ == Kind::Array && cell_.array->isHostObject();
-    return isObject ? static_cast<ZAZInterface*>(cell_.array) : nullptr;
-}
-
-const Matrix* Value::matrix() const {
-    const bool isMatrix = kind_ == Kind::Array && !cell_.array->isHostObject();
-    return isMatrix ? static_cast<const Matrix*>(cell_.array) : nullptr;
 }
 
 Value Value::elementAt(std::size_t index) const {
@@ -132,7 +122,7 @@ std::u16string Value::asUtf16() const {
     if (!isEmpty() && (!matrix() || matrix()->classID() != haClassID::Char)) {
         refuseAs("text");
     }
-    return ::matrix::get_ustring(cell_.array);
+    return std::u16string(::matrix::get_ustring(cell_.array));
 }
 
 std::string Value::asString() const {

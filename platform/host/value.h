@@ -2,8 +2,8 @@
 
 // For host programs: an owning host value.
 
-#include "platform/host/array.h"
 #include "platform/host/error.h"
+#include "platform/host/object.h"
 
 #include <array>
 #include <concepts>
@@ -25,6 +25,7 @@ public:
     template <std::same_as<bool> Bool> // No pointer or number turns into a logical by accident.
     Value(Bool logical) noexcept : cell_{.raw = logical}, kind_(Kind::Logical) {}
     Value(int integer) noexcept : cell_{.raw = integer}, kind_(Kind::Integer) {}
+    Value(double) = delete; // It would be cut to an integer.
     Value(const char* utf8) : Value(std::string_view(utf8)) {}
     Value(const std::string& utf8) : Value(std::string_view(utf8)) {}
     Value(std::string_view utf8) : Value(haCreateString(utf8)) {}
@@ -87,9 +88,15 @@ private:
     /// Takes over one reference.
     explicit Value(haArray_tag* array) noexcept : cell_{.array = array}, kind_(Kind::Array) {}
 
-    Value apply(std::string_view method, std::span<const Value> selfAndArguments) const;
-    ZAZInterface* object() const;
-    const internal::Matrix* matrix() const;
+    static Value apply(std::string_view method, std::span<const Value> selfAndArguments);
+    ZAZInterface* object() const {
+        const bool isObject = kind_ == Kind::Array && cell_.array->isHostObject();
+        return isObject ? static_cast<ZAZInterface*>(cell_.array) : nullptr;
+    }
+    const internal::Matrix* matrix() const {
+        const bool isMatrix = kind_ == Kind::Array && !cell_.array->isHostObject();
+        return isMatrix ? static_cast<const internal::Matrix*>(cell_.array) : nullptr;
+    }
     Value elementAt(std::size_t index) const;
     [[noreturn]] void refuseAs(const char* expected) const;
 

@@ -9,39 +9,37 @@ namespace {
 
 /// The views of one object, as a rule one or two, are chained; so are the free entries.
 struct View {
+    /// The entry's number in the upper half; in the lower, a count of its uses. It is odd, so that
+    /// no native object's address can be taken for it.
+    std::uintptr_t id;
     ReferenceCountingIntf* object = nullptr;
-    Deviant deviant;
+    Deviant deviant{};
     std::uint32_t next = 0;
-    std::uint32_t generation : 30 = 0; ///< Tells the successive uses of this entry apart.
-    bool immutable : 1 = false;
-    bool locked : 1 = false;
+    bool immutable = false;
+    bool locked = false;
+
+    void* key() const { return reinterpret_cast<void*>(id); } // NOLINT(performance-no-int-to-ptr)
+    void voidKey() { id = (id & ~0xFFFFFFFFUL) | static_cast<std::uint32_t>(id + 2); }
 };
 
-constinit Lasting<std::vector<View>> table;
-constinit std::vector<View>& views = table.object;
+constinit Lasting<std::vector<View>> views;
 constinit std::uint32_t firstFree = 0;
 
 /// Views are numbered from 1, so that 0 can end a chain.
-View& view(std::uint32_t number) {
-    return views[number - 1];
-}
-
-/// An id is odd, so that no native object's address can be taken for one.
-void* idOf(std::uint32_t number) {
-    const std::uintptr_t id =
-        std::uintptr_t{number} << 32 | std::uintptr_t{view(number).generation} << 1 | 1;
-    return reinterpret_cast<void*>(id); // NOLINT(performance-no-int-to-ptr)
+View& view(std::size_t number) {
+    return views.object[number - 1];
 }
 
 View* find(const void* key) {
-    const auto number = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(key) >> 32);
-    return number - 1 < views.size() && idOf(number) == key ? &view(number) : nullptr;
+    const std::size_t number = reinterpret_cast<std::uintptr_t>(key) >> 32;
+    return number - 1 < views.object.size() && view(number).key() == key ? &view(number) : nullptr;
 }
 
-std::uint32_t takeFreeEntry() {
+[[gnu::noinline]] std::uint32_t takeFreeEntry() {
     if (firstFree == 0) {
-        views.emplace_back();
-        return static_cast<std::uint32_t>(views.size());
+        const std::size_t number = views.object.size() + 1;
+        views.object.push_back({number << 32 | 1});
+        return static_cast<std::uint32_t>(number);
     }
     return std::exchange(firstFree, view(firstFree).next);
 }
@@ -54,13 +52,13 @@ void* DeviantRegistry::getId(ReferenceCountingIntf* object, Deviant deviant, boo
     }
     for (std::uint32_t number = object->firstView_; number != 0; number = view(number).next) {
         if (view(number).deviant == deviant && view(number).immutable == immutable) {
-            return idOf(number);
+            return view(number).key();
         }
     }
     const std::uint32_t number = takeFreeEntry();
-    view(number) = {object, deviant, object->firstView_, view(number).generation, immutable};
+    view(number) = {view(number).id, object, deviant, object->firstView_, immutable};
     object->firstView_ = number;
-    return idOf(number);
+    return view(number).key();
 }
 
 DeviantRegistry::VariantInfo DeviantRegistry::getVariantInfo(const void* key) {
@@ -85,7 +83,7 @@ void DeviantRegistry::retract(ReferenceCountingIntf* object) noexcept {
         object->firstView_ = dropped.next;
         dropped.object = nullptr;
         dropped.next = std::exchange(firstFree, number);
-        ++dropped.generation;
+        dropped.voidKey();
     }
 }
 

@@ -47,7 +47,7 @@ public:
 
 /// The object as another of its interfaces, or null.
 template <class Intf, class Pointee = Intf>
-Pointee* narrow(ReferenceCountingIntf* object) {
+[[gnu::always_inline]] inline Pointee* narrow(ReferenceCountingIntf* object) {
     return static_cast<Pointee*>(object ? object->cast(castKey<Intf>()) : nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 // The carrier in which elements travel into and out of untyped sequences.
 
+#include "platform/host/recycled.h"
 #include "platform/tqv/assertion.h"
 
 #include <cstdint>
@@ -47,22 +48,21 @@ struct Ref {
 };
 
 template <class T>
-struct Box {
+struct Box : xobj::Recycled<Box<T>> {
+    explicit Box(const T& element) : value(element) {} // NOLINT(modernize-pass-by-value)
+
     T value;
-    std::uint32_t count;
+    std::uint32_t count = 1;
 };
 
 // The address of a type's manager tells what a box holds, so there must be one in the process: the
-// library that owns T instantiates these two, once, from ref_instances.h.
+// library that owns T instantiates these three, once, from ref_instances.h.
 template <class T>
 void manageBoxedValue(void* box, bool addRef);
 template <class T>
 bool equalBoxedValues(const void* first, const void* second);
-
 template <class T>
-Ref makeValueRef(const T& value) {
-    return {new Box<T>{value, 1}, &manageBoxedValue<T>, &equalBoxedValues<T>};
-}
+Ref makeValueRef(const T& value);
 
 inline void requireBoxOf(Ref::Manager type, const Ref& ref) {
     require(ref.manage == type && ref.box, "sequence element is of another type");

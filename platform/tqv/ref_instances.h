@@ -24,8 +24,14 @@ bool equalBoxedValues(const void* first, const void* second) {
     return static_cast<const Box<T>*>(first)->value == static_cast<const Box<T>*>(second)->value;
 }
 
+template <class T>
+Ref makeValueRef(const T& value) {
+    return {new Box<T>(value), &manageBoxedValue<T>, &equalBoxedValues<T>};
+}
+
 } // namespace TQV::Generic
 
-#define TQV_INSTANTIATE_BOX(T)                                    \
-    template void TQV::Generic::manageBoxedValue<T>(void*, bool); \
+#define TQV_INSTANTIATE_BOX(T)                                          \
+    template void TQV::Generic::manageBoxedValue<T>(void*, bool);       \
+    template TQV::Generic::Ref TQV::Generic::makeValueRef<T>(const T&); \
     template bool TQV::Generic::equalBoxedValues<T>(const void*, const void*);

@@ -141,13 +141,18 @@ private:
     Generic::IteratorOwner cloneIterator() const { return intf() ? intf()->clone() : nullptr; }
 };
 
-template <class T>
-class ImmutableIterator : public AnyIterator {
+using AnyMutableIterator = Mutable<AnyIterator>;
+
+template <class T, class Untyped>
+class TypedIterator : public Untyped {
 public:
-    using AnyIterator::AnyIterator;
+    using Untyped::Untyped;
 };
 
 template <class T>
-using Iterator = Mutable<ImmutableIterator<T>>;
+using ImmutableIterator = TypedIterator<T, AnyIterator>;
+
+template <class T>
+using Iterator = TypedIterator<T, AnyMutableIterator>;
 
 } // namespace TQV

@@ -10,7 +10,7 @@ namespace TQV {
 class String {
 public:
     String() = default;
-    explicit String(std::u16string text) : text_(std::move(text)) {}
+    explicit String(std::u16string_view text) : text_(text) {}
     String(const String& other) : text_(other.text_) {}
     String(String&&) noexcept = default;
     String& operator=(const String& other) { return *this = String(other); }
@@ -25,9 +25,6 @@ public:
 
     bool operator==(const String& other) const { return text_ == other.text_; }
     std::strong_ordering operator<=>(const String& other) const { return text_ <=> other.text_; }
-
-protected:
-    std::u16string takeText() && { return std::move(text_); }
 
 private:
     std::u16string text_;

@@ -13,7 +13,7 @@ namespace {
 
 constinit Lasting<std::vector<const DataTypeIntf*>> dataTypes;
 
-[[noreturn]] void refuseAs(const DataTypeIntf& type, const ImmutableObject& object) {
+[[noreturn, gnu::cold]] void refuseAs(const DataTypeIntf& type, const ImmutableObject& object) {
     const std::string found = object ? "a " + object.getMetaType().intf()->name() : "a null object";
     fail("Expected a value of " + type.name() + ", not " + found);
 }
@@ -34,16 +34,27 @@ bool DataTypeIntf::isValueClass(const std::string& hostClass) {
                                [&](const auto* type) { return type->valueClass_ == hostClass; });
 }
 
-Object ValueObject::make(const DataTypeIntf& type, std::int64_t number, std::u16string text) {
-    return {new ValueObject(type, number, std::move(text)), Deviant()};
+Object ValueObject::make(const DataTypeIntf& type, std::int64_t number, std::u16string_view text) {
+    return {new ValueObject(type, number, text), Deviant()};
+}
+
+ValueObject::ValueObject(const DataTypeIntf& type, std::int64_t number, std::u16string_view text)
+    : type_(type), number_(number) {
+    if (text.size() <= shortText_.size()) {
+        text_ = {shortText_.data(), text.copy(shortText_.data(), text.size())};
+    } else {
+        longText_ = std::make_unique<const std::u16string>(text);
+        text_ = *longText_;
+    }
 }
 
 const ValueObject& ValueObject::of(const ImmutableObject& object, const DataTypeIntf& type) {
-    const auto* value = narrow<ValueObject>(object.intf());
-    if (!value || &value->type_ != &type) {
+    const NSInterface::ObjectIntf* found = object.intf();
+    if (!found || typeid(*found) != typeid(ValueObject) ||
+        &static_cast<const ValueObject*>(found)->type_ != &type) {
         refuseAs(type, object);
     }
-    return *value;
+    return *static_cast<const ValueObject*>(found);
 }
 
 const char* ValueObject::getXobjName(bool /*immutable*/) const {

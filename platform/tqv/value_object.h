@@ -2,7 +2,10 @@
 
 // Values of data types, as objects.
 
+#include "platform/host/recycled.h"
 #include "platform/tqv/object.h"
+
+#include <memory>
 
 namespace TQV {
 
@@ -37,10 +40,11 @@ private:
 using ImmutableDataType = ImmutableHandle<NSInterface::DataTypeIntf>;
 
 /// An unchangeable value: a number or a text, whose meaning is its type's.
-class ValueObject final : public Castable<ValueObject, Counted<NSInterface::ObjectIntf>> {
+class ValueObject final : public Castable<ValueObject, Counted<NSInterface::ObjectIntf>>,
+                          public xobj::Recycled<ValueObject> {
 public:
     static Object make(const NSInterface::DataTypeIntf& type, std::int64_t number,
-                       std::u16string text = {});
+                       std::u16string_view text = {});
 
     /// Raises unless the object is a value of this type.
     static const ValueObject& of(const ImmutableObject& object,
@@ -48,18 +52,20 @@ public:
 
     const NSInterface::DataTypeIntf& type() const { return type_; }
     std::int64_t number() const { return number_; }
-    const std::u16string& text() const { return text_; }
+    std::u16string_view text() const { return text_; }
 
     const char* getXobjName(bool immutable) const override;
     ImmutableType getMetaType(Deviant deviant) const override;
 
 private:
-    ValueObject(const NSInterface::DataTypeIntf& type, std::int64_t number, std::u16string&& text)
-        : type_(type), number_(number), text_(std::move(text)) {}
+    ValueObject(const NSInterface::DataTypeIntf& type, std::int64_t number,
+                std::u16string_view text);
 
     const NSInterface::DataTypeIntf& type_;
     std::int64_t number_;
-    std::u16string text_;
+    std::u16string_view text_; ///< In one of the next two: most names need no allocation.
+    std::array<char16_t, 20> shortText_;
+    std::unique_ptr<const std::u16string> longText_;
 };
 
 } // namespace TQV

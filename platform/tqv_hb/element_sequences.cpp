@@ -120,12 +120,16 @@ ZAZValue make(const Call& call) {
 
 class SequenceClassInfo final : public native::ClassInfo {
 public:
-    SequenceClassInfo(SequenceClassNames&& names, Kind kind)
-        : ClassInfo(std::move(names.shortName), names.description), names_(std::move(names)),
-          kind_(kind) {}
+    SequenceClassInfo(const SequenceClassNames& names, Kind kind)
+        : ClassInfo(names.shortName, names.description, names.hostClass),
+          element_(names.elementClass), iterator_(names.iteratorClass), kind_(kind) {
+        if (kind.immutable) {
+            elementSuperclasses_.assign(names.elementSuperclasses.begin(),
+                                        names.elementSuperclasses.end());
+        }
+    }
 
-    void initializeClass(xobj::ZAZClass* hostClass, const xobj::ZAZClient* /*client*/) override {
-        const ClassBuilder self(*hostClass, names_.hostClass);
+    void define(const ClassBuilder& self) const override {
         addSuperclasses(self);
         addReaders({self, kind_});
         if (!kind_.immutable) {
@@ -139,7 +143,7 @@ public:
 private:
     /// Only what cannot be changed may stand for a sequence of a more general element type.
     void addSuperclasses(const ClassBuilder& self) const {
-        const ElementName element(names_.elementClass, kind_.immutableElements);
+        const ElementName element(element_.text(), kind_.immutableElements);
         if (!kind_.immutable) {
             self.extends(element.fixedSequence(kind_.immutableElements));
             return;
@@ -147,16 +151,17 @@ private:
         if (!kind_.immutableElements) {
             self.extends(element.fixedSequence(true));
         }
-        for (const std::string& superclass : names_.elementSuperclasses) {
-            if (superclass.starts_with(element.package)) {
-                self.extends(ElementName(superclass, false).fixedSequence(kind_.immutableElements));
+        for (const xobj::ZAZInterned superclass : elementSuperclasses_) {
+            if (superclass.text().starts_with(element.package)) {
+                self.extends(
+                    ElementName(superclass.text(), false).fixedSequence(kind_.immutableElements));
             }
         }
     }
 
     void addReaders(const Methods<AnySequence>& add) const {
-        const char* element = names_.elementClass.c_str();
-        const char* iterator = names_.iteratorClass.c_str();
+        const char* element = element_.text().c_str();
+        const char* iterator = iterator_.text().c_str();
         add("begin", iterator, {},
             [](auto& self, auto& in) { return self.generic_begin(in.deviant); });
         add("end", iterator, {}, [](auto& self, auto& in) { return self.generic_end(in.deviant); });
@@ -173,8 +178,8 @@ private:
     }
 
     void addEditors(const Methods<AnySequence>& add) const {
-        const char* element = names_.elementClass.c_str();
-        const char* iterator = names_.iteratorClass.c_str();
+        const char* element = element_.text().c_str();
+        const char* iterator = iterator_.text().c_str();
         for (const char* name : {"append", "push_back"}) {
             add(name, "void", {element},
                 [](auto& self, auto& in) { self.generic_push_back(in.deviant, in.element(1)); });
@@ -206,19 +211,20 @@ private:
         });
     }
 
-    SequenceClassNames names_;
+    xobj::ZAZInterned element_;
+    xobj::ZAZInterned iterator_;
+    std::vector<xobj::ZAZInterned> elementSuperclasses_;
     Kind kind_;
 };
 
 class IteratorClassInfo final : public native::ClassInfo {
 public:
-    IteratorClassInfo(IteratorClassNames&& names, Kind kind)
-        : ClassInfo(std::move(names.shortName), names.description), names_(std::move(names)),
-          kind_(kind) {}
+    IteratorClassInfo(const IteratorClassNames& names, Kind kind)
+        : ClassInfo(names.shortName, names.description, names.hostClass),
+          element_(names.elementClass), kind_(kind) {}
 
-    void initializeClass(xobj::ZAZClass* hostClass, const xobj::ZAZClient* /*client*/) override {
-        const ClassBuilder builder(*hostClass, names_.hostClass);
-        const ElementName element(names_.elementClass, kind_.immutableElements);
+    void define(const ClassBuilder& builder) const override {
+        const ElementName element(element_.text(), kind_.immutableElements);
         if (!kind_.immutable || !kind_.immutableElements) {
             builder.extends(element.fixedIterator(kind_.immutable || kind_.immutableElements));
         }
@@ -232,12 +238,12 @@ public:
             [](auto& self, auto& in) { return !self.equal(in.iterator(1)); });
         add("getNext", "void", {}, [](auto& self, auto& in) { self.next(in.deviant); });
         add("getPrev", "void", {}, [](auto& self, auto& in) { self.previous(in.deviant); });
-        add("item", names_.elementClass.c_str(), {},
+        add("item", element_.text().c_str(), {},
             [](auto& self, auto& in) { return self.current(in.deviant); });
     }
 
 private:
-    IteratorClassNames names_;
+    xobj::ZAZInterned element_;
     Kind kind_;
 };
 
@@ -248,36 +254,36 @@ constexpr Kind immutableOfImmutableRef{true, true};
 
 } // namespace
 
-ClassInfoPtr createSequenceOfRefClassInfo(SequenceClassNames names) {
-    return std::make_unique<SequenceClassInfo>(std::move(names), ofRef);
+ClassInfoPtr createSequenceOfRefClassInfo(const SequenceClassNames& names) {
+    return std::make_unique<SequenceClassInfo>(names, ofRef);
 }
 
-ClassInfoPtr createSequenceOfImmutableRefClassInfo(SequenceClassNames names) {
-    return std::make_unique<SequenceClassInfo>(std::move(names), ofImmutableRef);
+ClassInfoPtr createSequenceOfImmutableRefClassInfo(const SequenceClassNames& names) {
+    return std::make_unique<SequenceClassInfo>(names, ofImmutableRef);
 }
 
-ClassInfoPtr createImmutableSequenceOfRefClassInfo(SequenceClassNames names) {
-    return std::make_unique<SequenceClassInfo>(std::move(names), immutableOfRef);
+ClassInfoPtr createImmutableSequenceOfRefClassInfo(const SequenceClassNames& names) {
+    return std::make_unique<SequenceClassInfo>(names, immutableOfRef);
 }
 
-ClassInfoPtr createImmutableSequenceOfImmutableRefClassInfo(SequenceClassNames names) {
-    return std::make_unique<SequenceClassInfo>(std::move(names), immutableOfImmutableRef);
+ClassInfoPtr createImmutableSequenceOfImmutableRefClassInfo(const SequenceClassNames& names) {
+    return std::make_unique<SequenceClassInfo>(names, immutableOfImmutableRef);
 }
 
-ClassInfoPtr createIteratorOfRefClassInfo(IteratorClassNames names) {
-    return std::make_unique<IteratorClassInfo>(std::move(names), ofRef);
+ClassInfoPtr createIteratorOfRefClassInfo(const IteratorClassNames& names) {
+    return std::make_unique<IteratorClassInfo>(names, ofRef);
 }
 
-ClassInfoPtr createIteratorOfImmutableRefClassInfo(IteratorClassNames names) {
-    return std::make_unique<IteratorClassInfo>(std::move(names), ofImmutableRef);
+ClassInfoPtr createIteratorOfImmutableRefClassInfo(const IteratorClassNames& names) {
+    return std::make_unique<IteratorClassInfo>(names, ofImmutableRef);
 }
 
-ClassInfoPtr createImmutableIteratorOfRefClassInfo(IteratorClassNames names) {
-    return std::make_unique<IteratorClassInfo>(std::move(names), immutableOfRef);
+ClassInfoPtr createImmutableIteratorOfRefClassInfo(const IteratorClassNames& names) {
+    return std::make_unique<IteratorClassInfo>(names, immutableOfRef);
 }
 
-ClassInfoPtr createImmutableIteratorOfImmutableRefClassInfo(IteratorClassNames names) {
-    return std::make_unique<IteratorClassInfo>(std::move(names), immutableOfImmutableRef);
+ClassInfoPtr createImmutableIteratorOfImmutableRefClassInfo(const IteratorClassNames& names) {
+    return std::make_unique<IteratorClassInfo>(names, immutableOfImmutableRef);
 }
 
 } // namespace TQV::hb

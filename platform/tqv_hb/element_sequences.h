@@ -7,34 +7,31 @@
 
 namespace TQV::hb {
 
+/// The description is a text that lasts.
 struct IteratorClassNames {
-    std::string shortName;
+    std::string_view shortName;
     const char* description;
-    std::string hostClass;
-    std::string elementClass;
+    xobj::ZAZInterned hostClass;
+    xobj::ZAZInterned elementClass;
 };
 
-struct SequenceClassNames {
-    std::string shortName;
-    const char* description;
-    std::string hostClass;
-    std::string elementClass;
-    std::string iteratorClass;
+struct SequenceClassNames : IteratorClassNames {
+    xobj::ZAZInterned iteratorClass;
     /// The mutable host classes of the element's direct superclasses. A sequence that cannot be
     /// changed is also a sequence of each of these.
-    std::vector<std::string> elementSuperclasses;
+    std::span<const xobj::ZAZInterned> elementSuperclasses;
 };
 
 using ClassInfoPtr = std::unique_ptr<xobj::ZAZClassInfo>;
 
-ClassInfoPtr createSequenceOfRefClassInfo(SequenceClassNames names);
-ClassInfoPtr createSequenceOfImmutableRefClassInfo(SequenceClassNames names);
-ClassInfoPtr createImmutableSequenceOfRefClassInfo(SequenceClassNames names);
-ClassInfoPtr createImmutableSequenceOfImmutableRefClassInfo(SequenceClassNames names);
+ClassInfoPtr createSequenceOfRefClassInfo(const SequenceClassNames& names);
+ClassInfoPtr createSequenceOfImmutableRefClassInfo(const SequenceClassNames& names);
+ClassInfoPtr createImmutableSequenceOfRefClassInfo(const SequenceClassNames& names);
+ClassInfoPtr createImmutableSequenceOfImmutableRefClassInfo(const SequenceClassNames& names);
 
-ClassInfoPtr createIteratorOfRefClassInfo(IteratorClassNames names);
-ClassInfoPtr createIteratorOfImmutableRefClassInfo(IteratorClassNames names);
-ClassInfoPtr createImmutableIteratorOfRefClassInfo(IteratorClassNames names);
-ClassInfoPtr createImmutableIteratorOfImmutableRefClassInfo(IteratorClassNames names);
+ClassInfoPtr createIteratorOfRefClassInfo(const IteratorClassNames& names);
+ClassInfoPtr createIteratorOfImmutableRefClassInfo(const IteratorClassNames& names);
+ClassInfoPtr createImmutableIteratorOfRefClassInfo(const IteratorClassNames& names);
+ClassInfoPtr createImmutableIteratorOfImmutableRefClassInfo(const IteratorClassNames& names);
 
 } // namespace TQV::hb

@@ -119,17 +119,19 @@ constexpr std::array rows{
     Row{"ImmutableProperty", {"ImmutableMetaObject"}},
 };
 
+std::string inPackage(const char* name) {
+    return std::string("TQV.") + name;
+}
+
 class RowClassInfo final : public ClassInfo {
 public:
-    explicit RowClassInfo(const Row& row) : ClassInfo(row.name, ""), row_(row) {}
+    explicit RowClassInfo(const Row& row)
+        : ClassInfo(row.name, "", xobj::internal::makeInterned(inPackage(row.name))), row_(row) {}
 
-    void initializeClass(xobj::ZAZClass* hostClass, const xobj::ZAZClient* /*client*/) override {
-        xobj::factory::detail::initStringDataTypes();
-        const std::string package = "TQV.";
-        const ClassBuilder self(*hostClass, package + row_.name);
+    void define(const ClassBuilder& self) const override {
         for (const char* superclass : row_.superclasses) {
             if (superclass) {
-                self.extends(package + superclass);
+                self.extends(inPackage(superclass));
             }
         }
         if (row_.define) {

@@ -55,7 +55,7 @@ ZAZValue toHost(ReferenceCountingIntf* object, Deviant deviant, bool immutable,
     bool isNew = false;
     const ZAZValue value = BindingRegistry::announce(
         DeviantRegistry::getId(object, deviant, immutable), hostClass, isNew);
-    if (isNew) {
+    if (isNew && object) {
         object->incRef();
     }
     return value;
@@ -71,6 +71,18 @@ ZAZValue objectToHost(NSInterface::ObjectIntf* object, Deviant deviant, bool imm
 const void* keyOf(ZAZValue value) {
     const bool holdsObjects = value.array->classID() == haClassID::Object;
     return holdsObjects ? omGetArrayElement(value.array, 0)->getNativeKey({}) : nullptr;
+}
+
+ClassInfo::ClassInfo(std::string_view shortName, const char* description, ZAZInterned hostClass)
+    : description_(description), hostClass_(hostClass) {
+    const std::string& fullName = hostClass.text();
+    require(fullName.ends_with(shortName), "A host class's name must end with its short name");
+    shortName_ = fullName.c_str() + fullName.size() - shortName.size();
+}
+
+void ClassInfo::initializeClass(xobj::ZAZClass* hostClass, const xobj::ZAZClient* /*client*/) {
+    xobj::factory::detail::initStringDataTypes();
+    define(ClassBuilder(*hostClass, hostClass_));
 }
 
 void ClassInfo::destroyInstance(const xobj::ZAZClient* /*client*/, void* key) {

@@ -52,14 +52,6 @@ inline xobj::ZAZValue raw(std::int64_t value) {
 
 inline constexpr xobj::ZAZValue nothing{};
 
-/// A class whose objects stand for views in the deviant registry.
-class ClassInfo : public xobj::factory::HandleClassInfo<ReferenceCountingIntf, false> {
-public:
-    using HandleClassInfo::HandleClassInfo;
-
-    void destroyInstance(const xobj::ZAZClient* client, void* key) final;
-};
-
 /// Adds members to a class under definition.
 class ClassBuilder {
 public:
@@ -67,10 +59,10 @@ public:
     using Types = std::vector<const char*>;
     using Getter = xobj::ZAZValue (*)(const void* key);
 
-    ClassBuilder(xobj::ZAZClass& hostClass, std::string fullName)
-        : class_(hostClass), fullName_(std::move(fullName)) {}
+    ClassBuilder(xobj::ZAZClass& hostClass, xobj::ZAZInterned fullName)
+        : class_(hostClass), fullName_(fullName) {}
 
-    const char* fullName() const { return fullName_.c_str(); }
+    const char* fullName() const { return fullName_.text().c_str(); }
 
     void extends(std::string superclass) const;
     /// A method hides the inherited ones of its name.
@@ -82,7 +74,31 @@ public:
 
 private:
     xobj::ZAZClass& class_;
-    std::string fullName_;
+    xobj::ZAZInterned fullName_;
+};
+
+/// A class whose objects stand for views in the deviant registry. There are well over a thousand,
+/// all made at start-up, so it keeps no texts of its own.
+class ClassInfo : public xobj::ZAZClassInfo {
+public:
+    /// The description is a text that lasts.
+    ClassInfo(std::string_view shortName, const char* description, xobj::ZAZInterned hostClass);
+
+    const char* getName() const final { return shortName_; }
+    const char* getDescription() const final { return description_; }
+    const char* getDetailedDescription() const final { return description_; }
+    void initializeClass(xobj::ZAZClass* hostClass, const xobj::ZAZClient* client) final;
+    bool createsInstances() const final { return false; }
+    void destroyInstance(const xobj::ZAZClient* client, void* key) final;
+    bool isNative() const final { return true; }
+    bool isHandle() const final { return true; }
+
+private:
+    virtual void define(const ClassBuilder& self) const = 0;
+
+    const char* shortName_; ///< The end of the host class's name.
+    const char* description_;
+    xobj::ZAZInterned hostClass_;
 };
 
 /// Base of the properties that can only be read, and whose values are arrays.

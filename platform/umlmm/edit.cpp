@@ -31,7 +31,7 @@ bool isNeeded(const Link& link) {
 
 } // namespace
 
-Edit::~Edit() {
+void Edit::undo() noexcept {
     for (; !steps_.empty(); steps_.pop_back()) {
         const Step& step = steps_.back();
         switch (step.kind) {

@@ -17,7 +17,11 @@ public:
     Edit() = default;
     Edit(const Edit&) = delete;
     Edit& operator=(const Edit&) = delete;
-    ~Edit();
+    ~Edit() {
+        if (!steps_.empty()) {
+            undo();
+        }
+    }
 
     void commit() noexcept;
 
@@ -61,6 +65,7 @@ private:
         End* formerNext = nullptr;
     };
 
+    void undo() noexcept;
     void link(Node& source, const Field& field, Node& target, Node* before);
     void makeRoom(Node& holder, const Field& field, Node& target);
     void unlink(End& end);

@@ -39,10 +39,14 @@ End& Slot::at(int index) {
             finder.cursorIndex = fromAnEnd == index ? 0 : size_ - 1;
         }
         finder.steps += std::max(std::abs(index - finder.cursorIndex) - 1, 0);
-        for (int position = finder.cursorIndex; position != index;
-             position += position < index ? 1 : -1) {
-            finder.cursor = position < index ? finder.cursor->next : finder.cursor->previous;
+        // NOLINTBEGIN(clang-analyzer-core.NullDereference): the index is within the list.
+        for (int position = finder.cursorIndex; position < index; ++position) {
+            finder.cursor = finder.cursor->next;
         }
+        for (int position = finder.cursorIndex; position > index; --position) {
+            finder.cursor = finder.cursor->previous;
+        }
+        // NOLINTEND(clang-analyzer-core.NullDereference)
     }
     finder.cursorIndex = index;
     return *finder.cursor;

@@ -50,7 +50,7 @@ struct PropertyRow {
 };
 
 // clang-format off
-inline constexpr PropertyRow propertyTable[] = { // NOLINT(modernize-avoid-c-arrays)
+inline constexpr PropertyRow propertyTable[] = {
     // Elements, namespaces and relationships
     {"Package.URI", "String", one, stored, {.initially = ""}},
     {"Package.packagedElement", "PackageableElement", many, composite,

@@ -155,7 +155,7 @@ Many<String> getNamesOfMember(const ImmutableNamespace& self,
                               const ImmutableNamedElement& element) {
     std::vector<TQV::Generic::Ref> names;
     for (const Member& member : namesIn(nodeOf(self), nodeOf(element))) {
-        names.push_back(TQV::Generic::makeValueRef(String(std::u16string(member.name))));
+        names.push_back(TQV::Generic::makeValueRef(String(member.name)));
     }
     return listOf<TQV::BoxedList, Many<String>>(names, self.deviant(),
                                                 &TQV::Generic::manageBoxedValue<String>);
@@ -201,7 +201,7 @@ Boolean makesVisible(const ImmutablePackage& self, const ImmutableNamedElement& 
 }
 
 String getName(const ImmutableElementImport& self) {
-    return String(std::u16string(importedName(nodeOf(self))));
+    return String(importedName(nodeOf(self)));
 }
 
 // Multiplicities

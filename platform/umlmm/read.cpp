@@ -104,7 +104,7 @@ Node* ownerThrough(const Node& node, PropertyId property) {
 std::u16string_view textOf(const Node& node, PropertyId property) {
     const auto* value =
         static_cast<TQV::ValueObject*>(node.storedValue(node.layout().field(property)));
-    return value ? std::u16string_view(value->text()) : std::u16string_view();
+    return value ? value->text() : std::u16string_view();
 }
 
 Nodes unite(Nodes nodes, const Nodes& more) {

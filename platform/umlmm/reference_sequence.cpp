@@ -3,6 +3,8 @@
 #include "platform/umlmm/edit.h"
 #include "platform/umlmm/read.h"
 
+#include <bit>
+
 namespace umlmm::impl {
 namespace {
 
@@ -54,6 +56,13 @@ private:
         deviant.assertWritable(node_.get());
     }
 
+    /// After an edit of a list that was up to date: whether the caller must repeat it on the list,
+    /// which spares computing that anew.
+    bool adoptOwnEdit() {
+        const std::uint64_t version = node_->versionFor(field_);
+        return field_.isLocal && std::exchange(computedAt_, version) != version;
+    }
+
     void add(Node& target, Node* before) {
         // A sequence that is full refuses, where setting a single value would replace.
         if (field_.isStored() && !holds(target)) {
@@ -64,7 +73,17 @@ private:
         edit.commit();
     }
 
-    void insert(int index, const Ref& value) override { add(nodeIn(value), targetOrEnd(index)); }
+    void insert(int index, const Ref& value) override {
+        Node& target = nodeIn(value);
+        Node* before = targetOrEnd(index);
+        if (field_.isLocal) {
+            computed_.reserve(std::bit_ceil(computed_.size() + 1)); // So nothing fails afterwards.
+        }
+        add(target, before);
+        if (adoptOwnEdit()) {
+            computed_.insert(computed_.begin() + index, &target);
+        }
+    }
 
     void append(const Ref& value) override { add(nodeIn(value), nullptr); }
 
@@ -86,6 +105,9 @@ private:
             edit.remove(*node_, field_, targetAt(index));
         }
         edit.commit();
+        if (adoptOwnEdit()) {
+            computed_.erase(computed_.begin() + first, computed_.begin() + last);
+        }
     }
 
     int removeAll(const Ref& value) override {

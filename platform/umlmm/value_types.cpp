@@ -77,7 +77,7 @@ public:
     Object parse(const std::u16string& text) const override {
         std::string known;
         for (const Object& literal : literals_) {
-            const std::u16string& spelling = ValueObject::of(literal, *this).text();
+            const std::u16string_view spelling = ValueObject::of(literal, *this).text();
             if (spelling == text) {
                 return literal;
             }
@@ -86,7 +86,9 @@ public:
         refuse(text, known);
     }
 
-    std::u16string format(const ValueObject& value) const override { return value.text(); }
+    std::u16string format(const ValueObject& value) const override {
+        return std::u16string(value.text());
+    }
 
 private:
     std::vector<Object> literals_;
@@ -122,8 +124,10 @@ class TextType final : public MetamodelType {
 public:
     TextType() : MetamodelType(String::name) {}
 
-    Object parse(const std::u16string& text) const override { return String(text); }
-    std::u16string format(const ValueObject& value) const override { return value.text(); }
+    Object parse(const std::u16string& text) const override { return String::objectOf(text); }
+    std::u16string format(const ValueObject& value) const override {
+        return std::u16string(value.text());
+    }
 };
 
 template <class T>
@@ -143,9 +147,19 @@ auto makeType() {
 }
 
 template <class T>
-auto& typeOf() {
+[[gnu::cold, gnu::noinline]] auto* lastingType() {
     static auto type = makeType<T>();
-    return type.object;
+    return &type.object;
+}
+
+/// Every value that is read or written needs its type, so this is kept small enough to inline.
+template <class T>
+auto& typeOf() {
+    static constinit decltype(lastingType<T>()) type = nullptr;
+    if (!type) {
+        type = lastingType<T>();
+    }
+    return *type;
 }
 
 template <class T>
@@ -197,12 +211,8 @@ const VOXA::TypeInfo& UnlimitedNatural::getTypeInfo() {
 String::String(const Object& object)
     : TQV::String(ValueObject::of(object, typeOf<String>()).text()) {}
 
-String::operator Object() const& {
-    return String(*this);
-}
-
-String::operator Object() && {
-    return ValueObject::make(typeOf<String>(), 0, std::move(*this).takeText());
+Object String::objectOf(std::u16string_view text) {
+    return ValueObject::make(typeOf<String>(), 0, text);
 }
 
 template <class Literals>

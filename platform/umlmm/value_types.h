@@ -74,8 +74,9 @@ public:
 
     using TQV::String::String;
     explicit String(const TQV::Object& object);
-    operator TQV::Object() const&;
-    operator TQV::Object() &&;
+    operator TQV::Object() const { return objectOf(text()); }
+
+    static TQV::Object objectOf(std::u16string_view text);
 };
 
 /// `Literals` gives the name, the enumerators and their UML spellings.
@@ -187,11 +188,12 @@ struct VisibilityKind {
 
 } // namespace literals
 
-#define UMLMM_ENUMERATIONS(X)                                                 \
-    X(AggregationKind)                                                        \
-    X(CallConcurrencyKind)                                                    \
-    X(ConnectorKind) X(InteractionOperatorKind) X(MessageKind) X(MessageSort) \
-        X(ParameterDirectionKind) X(VisibilityKind)
+#define UMLMM_ENUMERATIONS(X)  \
+    X(AggregationKind)         \
+    X(CallConcurrencyKind)     \
+    X(ConnectorKind)           \
+    X(InteractionOperatorKind) \
+    X(MessageKind) X(MessageSort) X(ParameterDirectionKind) X(VisibilityKind)
 
 #define UMLMM_VALUE_TYPES(X) \
     X(Boolean) X(Integer) X(String) X(UnlimitedNatural) UMLMM_ENUMERATIONS(X)

@@ -21,7 +21,8 @@ protected:
         };
         XobjExtensionsRegistry::instance().addNonConstCallback(
             "umlmm.Image", [freeze](xobj::ZAZClass* hostClass, const xobj::ZAZClient*) {
-                native::ClassBuilder(*hostClass, "umlmm.ImmutableImage")
+                native::ClassBuilder(*hostClass,
+                                     xobj::internal::makeInterned("umlmm.ImmutableImage"))
                     .staticMethod("freeze", "TQV.Object", {"TQV.Object"}, freeze);
             });
     }

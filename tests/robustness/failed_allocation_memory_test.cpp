@@ -30,6 +30,7 @@ long liveBlocks = 0; ///< Of operator new. Those of calloc are left to the leak 
 
 } // namespace
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" [[gnu::no_sanitize("address", "undefined")]] void* calloc(std::size_t count,
                                                                      std::size_t size) noexcept {
     void* block = allocate(count * size, Allocator::Calloc);

@@ -351,7 +351,7 @@ private:
                 chance(60) ? anyOf(oddities_) : anyOf(chance(50) ? integers_ : texts_);
             return {value, value};
         }
-        const Twins first = anyOf(pool);
+        Twins first = anyOf(pool);
         const Twins second = anyOf(pool);
         if (chance(80) || first.tried.isEmpty() || second.tried.isEmpty()) {
             return first;
@@ -364,6 +364,7 @@ private:
         touched.insert(touched.end(), elements_.begin(), elements_.end());
         const auto read = [&](Value Twins::*side) {
             std::vector<Value> roots;
+            roots.reserve(touched.size());
             for (const Twins& element : touched) {
                 roots.push_back(element.*side);
             }

@@ -333,7 +333,8 @@ protected:
                 "umlmm.SequenceOf" + type + (kind == Kind::Plain ? ".make" : ".makeUnique");
             SCOPED_TRACE(make);
             const Value sequence = host.call(make, model);
-            RandomRun({kind, [&] { return sequence; }, host.call(make, model), pool}, ++seed_)
+            RandomRun({kind, [&] { return Value(sequence); }, host.call(make, model), pool},
+                      ++seed_)
                 .run(steps);
         }
     }

@@ -23,3 +23,11 @@ std::string messageOf(const std::function<void()>& action) {
     }
     return "(nothing was raised)";
 }
+
+std::string messageOf(const std::exception_ptr& raised) {
+    return messageOf([&] {
+        if (raised) {
+            std::rethrow_exception(raised);
+        }
+    });
+}

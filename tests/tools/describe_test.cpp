@@ -28,8 +28,8 @@ TEST(Describe, KeepsToItsFormat) {
         {"umlmm.ImmutablePackage",
          {R"(class umlmm.ImmutablePackage "")", "  extends umlmm.ImmutablePackageableElement",
           "  method MetaClass() -> TQV.ImmutableClass; static",
-          "  method makesVisible(umlmm.ImmutableNamedElement) -> logical scalar; "
-          "self umlmm.ImmutablePackage; names \"el\"",
+          ("  method makesVisible(umlmm.ImmutableNamedElement) -> logical scalar; "
+           "self umlmm.ImmutablePackage; names \"el\""),
           "  method getMetaType() -> TQV.ImmutableType; self TQV.ImmutableObject; hidden",
           "  method asMutable(umlmm.ImmutablePackage) -> umlmm.Package",
           R"(  method cast(TQV.Object) -> TQV.ImmutableObject; names "other"; static)",

@@ -55,7 +55,9 @@ protected:
         if (isEnumeration) {
             order.insert(order.begin(), element);
         }
-        EXPECT_FALSE(std::ranges::search(registered, order).empty()) << type;
+        EXPECT_NE(std::search(registered.begin(), registered.end(), order.begin(), order.end()),
+                  registered.end())
+            << type;
 
         expectClass(sequence,
                     (isEnumeration ? "A sequence of " : "A Sequence of ") + type +

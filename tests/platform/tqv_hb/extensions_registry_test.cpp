@@ -10,7 +10,9 @@ using namespace TQV::hb;
 void extend(const std::string& className, const char* method, int number) {
     XobjExtensionsRegistry::instance().addNonConstCallback(
         className, [=](xobj::ZAZClass* hostClass, const xobj::ZAZClient*) {
-            native::ClassBuilder(*hostClass, std::string("umlmm.") + hostClass->getShortName())
+            const auto fullName =
+                xobj::internal::makeInterned(std::string("umlmm.") + hostClass->getShortName());
+            native::ClassBuilder(*hostClass, fullName)
                 .method(method, "int32 scalar", {},
                         [number](const native::Call&) { return native::raw(number); });
         });
