@@ -2,6 +2,7 @@
 
 #include "platform/tqv/lasting.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace TQV {
@@ -18,6 +19,9 @@ struct View {
     bool immutable = false;
     bool locked = false;
 
+    bool is(Deviant wanted, bool readOnly) const {
+        return deviant == wanted && immutable == readOnly;
+    }
     void* key() const { return reinterpret_cast<void*>(id); } // NOLINT(performance-no-int-to-ptr)
     void voidKey() { id = (id & ~0xFFFFFFFFUL) | static_cast<std::uint32_t>(id + 2); }
 };
@@ -35,13 +39,58 @@ View* find(const void* key) {
     return number - 1 < views.object.size() && view(number).key() == key ? &view(number) : nullptr;
 }
 
-[[gnu::noinline]] std::uint32_t takeFreeEntry() {
+[[gnu::noinline]] std::uint32_t takeFreeEntry(ReferenceCountingIntf* object, Deviant deviant,
+                                              bool immutable) {
     if (firstFree == 0) {
-        const std::size_t number = views.object.size() + 1;
-        views.object.push_back({number << 32 | 1});
-        return static_cast<std::uint32_t>(number);
+        views.object.push_back({(views.object.size() + 1) << 32 | 1});
+        firstFree = static_cast<std::uint32_t>(views.object.size());
     }
-    return std::exchange(firstFree, view(firstFree).next);
+    const std::uint32_t number = std::exchange(firstFree, view(firstFree).next);
+    view(number) = {view(number).id, object, deviant, 0, immutable};
+    return number;
+}
+
+/// A view beyond the first two of its object. So no look-up follows more of a chain than those.
+struct FurtherView {
+    bool operator==(const FurtherView&) const = default;
+
+    ReferenceCountingIntf* object;
+    Deviant deviant;
+    bool immutable;
+};
+
+struct FurtherViewHash {
+    std::size_t operator()(const FurtherView& further) const noexcept {
+        return std::hash<const void*>()(further.object) * 31 +
+               std::bit_cast<std::uint64_t>(further.deviant);
+    }
+};
+
+auto& furtherViews() {
+    static Lasting<std::unordered_map<FurtherView, std::uint32_t, FurtherViewHash>> numbers;
+    return numbers.object;
+}
+
+void release(std::uint32_t number) noexcept {
+    View& dropped = view(number);
+    dropped.object = nullptr;
+    dropped.next = std::exchange(firstFree, number);
+    dropped.voidKey();
+}
+
+[[gnu::noinline]] void* furtherId(const FurtherView& wanted, std::uint32_t second) {
+    if (const auto known = furtherViews().find(wanted); known != furtherViews().end()) {
+        return view(known->second).key();
+    }
+    const std::uint32_t number = takeFreeEntry(wanted.object, wanted.deviant, wanted.immutable);
+    try {
+        furtherViews().emplace(wanted, number);
+    } catch (...) {
+        release(number);
+        throw;
+    }
+    view(number).next = std::exchange(view(second).next, number);
+    return view(number).key();
 }
 
 } // namespace
@@ -50,14 +99,17 @@ void* DeviantRegistry::getId(ReferenceCountingIntf* object, Deviant deviant, boo
     if (!object) {
         return nullptr;
     }
-    for (std::uint32_t number = object->firstView_; number != 0; number = view(number).next) {
-        if (view(number).deviant == deviant && view(number).immutable == immutable) {
-            return view(number).key();
-        }
+    const std::uint32_t first = object->firstView_;
+    if (first != 0 && view(first).is(deviant, immutable)) {
+        return view(first).key();
     }
-    const std::uint32_t number = takeFreeEntry();
-    view(number) = {view(number).id, object, deviant, object->firstView_, immutable};
-    object->firstView_ = number;
+    if (const std::uint32_t second = first == 0 ? 0 : view(first).next; second != 0) {
+        return view(second).is(deviant, immutable)
+                   ? view(second).key()
+                   : furtherId({object, deviant, immutable}, second);
+    }
+    const std::uint32_t number = takeFreeEntry(object, deviant, immutable);
+    (first == 0 ? object->firstView_ : view(first).next) = number;
     return view(number).key();
 }
 
@@ -78,12 +130,13 @@ void DeviantRegistry::setIsImmutable(const ImmutableObject& object, bool immutab
 }
 
 void DeviantRegistry::retract(ReferenceCountingIntf* object) noexcept {
-    while (const std::uint32_t number = object->firstView_) {
-        View& dropped = view(number);
-        object->firstView_ = dropped.next;
-        dropped.object = nullptr;
-        dropped.next = std::exchange(firstFree, number);
-        dropped.voidKey();
+    for (int place = 0; object->firstView_ != 0; ++place) {
+        const std::uint32_t number =
+            std::exchange(object->firstView_, view(object->firstView_).next);
+        if (place >= 2) {
+            furtherViews().erase({object, view(number).deviant, view(number).immutable});
+        }
+        release(number);
     }
 }
 

@@ -5,7 +5,7 @@
 namespace TQV {
 
 /// Gives each view of an object, that is each (object, deviant, read-only flag), the id to which
-/// the host binds. It holds no references. No look-up depends on how many objects there are.
+/// the host binds. It holds no references. Every look-up takes constant time.
 class DeviantRegistry {
 public:
     struct VariantInfo {

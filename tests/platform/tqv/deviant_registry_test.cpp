@@ -41,7 +41,9 @@ TEST(DeviantRegistry, TheIdsOfADeadObjectStayVoidWhenItsAddressIsUsedAgain) {
     Uncounted bystander;
     void* const kept = Registry::getId(&bystander, {}, false);
     std::optional<Uncounted> place(std::in_place);
-    const std::array dead{Registry::getId(&*place, {}, false), Registry::getId(&*place, {}, true)};
+    const Deviant other = Deviant::fresh();
+    const std::array dead{Registry::getId(&*place, {}, false), Registry::getId(&*place, {}, true),
+                          Registry::getId(&*place, other, true)};
 
     // More often than a short counter could tell apart.
     for (int reuse = 0; reuse < 140'000; ++reuse) {
@@ -49,6 +51,10 @@ TEST(DeviantRegistry, TheIdsOfADeadObjectStayVoidWhenItsAddressIsUsedAgain) {
         for (const bool immutable : {false, true}) {
             ASSERT_EQ(Registry::getVariantInfo(Registry::getId(&*place, {}, immutable)).intf,
                       &*place);
+        }
+        if (reuse % 1000 == 0) {
+            ASSERT_EQ(Registry::getVariantInfo(Registry::getId(&*place, other, true)).deviant,
+                      other);
         }
         for (const void* id : dead) {
             ASSERT_EQ(Registry::getVariantInfo(id).intf, nullptr) << "reuse " << reuse;
