@@ -92,11 +92,17 @@ bool typeConforms(Node* specific, Node* general) {
     return !generalType || (specificType && conforms(*specificType, *generalType));
 }
 
+/// A bound that is not given by a literal is not compared.
 bool propertiesAreConsistent(Node& redefined, Node& redefining) {
     const auto isKept = [&](PropertyId trait) {
         return !holds(redefined, trait, Boolean(true)) || holds(redefining, trait, Boolean(true));
     };
-    return typeConforms(&redefining, &redefined) && Range(redefined).includes(Range(redefining)) &&
+    const auto isAtMost = [](auto first, auto second) {
+        return !first || !second || first <= second;
+    };
+    return typeConforms(&redefining, &redefined) &&
+           isAtMost(lowerBoundOf(redefined), lowerBoundOf(redefining)) &&
+           isAtMost(upperBoundOf(redefining), upperBoundOf(redefined)) &&
            isKept("Property.isDerived") && isKept("Property.isComposite");
 }
 

@@ -93,6 +93,10 @@ TEST_F(Inheritance, AConsistentPropertyOnlyNarrows) {
         EXPECT_EQ(ask(narrow, "isConsistentWith", wide), "false") << c.property;
     }
     EXPECT_EQ(ask(create("Property"), "isConsistentWith", create("Operation")), "false");
+
+    const Value open = create("Property");
+    open.set("upperValue", create("OpaqueExpression"));
+    EXPECT_EQ(ask(create("Property"), "isConsistentWith", open), "true");
 }
 
 TEST_F(Inheritance, AConsistentOperationHasConformingParameters) {
