@@ -33,7 +33,9 @@ long liveBlocks = 0; ///< Of operator new. Those of calloc are left to the leak 
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" [[gnu::no_sanitize("address", "undefined")]] void* calloc(std::size_t count,
                                                                      std::size_t size) noexcept {
-    void* block = allocate(count * size, Allocator::Calloc);
+    // The host asks for so many bytes. The C library asks for one list of exit handlers now and
+    // then, and the code that the compiler makes for a static ignores a failure of that.
+    void* block = count == 1 ? std::malloc(size) : allocate(count * size, Allocator::Calloc);
     if (block) {
         explicit_bzero(block, count * size); // The compiler would turn memset into calloc.
     }
