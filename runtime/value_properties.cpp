@@ -93,11 +93,6 @@ void TqvhbOptionalPrimitiveProperty<T>::setValue(ZAZInterface* object, ZAZValue 
 }
 
 template <class T>
-void TqvhbOptionalPrimitiveProperty<T>::releaseValue(ZAZInterface* /*object*/, ZAZValue value) {
-    haDestroyArray(value.array);
-}
-
-template <class T>
 ZAZValue TqvhbOptionalPrimitiveProperty<T>::getSingleValuedValue(ClassObject& element) {
     if (!isSet(element)) {
         return xobj::factory::basic::BindingRegistry::announce(nullptr, getDataType());
@@ -117,11 +112,6 @@ void TqvhbStringProperty<T>::setValue(ZAZInterface* object, ZAZValue value) {
     } else {
         unset(element);
     }
-}
-
-template <class T>
-void TqvhbStringProperty<T>::releaseValue(ZAZInterface* /*object*/, ZAZValue value) {
-    haDestroyArray(value.array);
 }
 
 template <class T>

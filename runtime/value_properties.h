@@ -49,7 +49,6 @@ public:
     using CheckedProperty::CheckedProperty;
 
     void setValue(xobj::ZAZInterface* object, xobj::ZAZValue value) override;
-    void releaseValue(xobj::ZAZInterface* object, xobj::ZAZValue value) override;
     xobj::ZAZValue getSingleValuedValue(ClassObject& element) override;
 };
 
@@ -60,7 +59,6 @@ public:
     using CheckedProperty::CheckedProperty;
 
     void setValue(xobj::ZAZInterface* object, xobj::ZAZValue value) override;
-    void releaseValue(xobj::ZAZInterface* object, xobj::ZAZValue value) override;
     xobj::ZAZValue getSingleValuedValue(ClassObject& element) override;
 };
 

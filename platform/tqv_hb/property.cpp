@@ -45,10 +45,6 @@ public:
         store(element, value);
     }
 
-    void releaseValue(ZAZInterface* /*object*/, ZAZValue value) final {
-        haDestroyArray(value.array);
-    }
-
 private:
     virtual void store(ClassObject& element, ZAZValue value) = 0;
 };
@@ -177,6 +173,10 @@ TqvhbProperty::TqvhbProperty(const char* ownerClass, const char* name,
 ZAZValue TqvhbProperty::getValue(ZAZInterface* object) {
     ClassObject element = elementOf(object);
     return isMultiValued() ? getMultiValuedValue(element, object) : getSingleValuedValue(element);
+}
+
+void TqvhbProperty::releaseValue(ZAZInterface* /*object*/, ZAZValue value) {
+    haDestroyArray(value.array);
 }
 
 ZAZValue TqvhbProperty::getSingleValuedValue(ClassObject& /*element*/) {

@@ -22,6 +22,8 @@ public:
     std::uint32_t getMemberGetAccess() const final { return 0; }
     std::uint32_t getMemberSetAccess() const final { return isReadOnly() ? 1 : 0; }
     xobj::ZAZValue getValue(xobj::ZAZInterface* object) override;
+    /// Releases an array. A property whose values are raw overrides it.
+    void releaseValue(xobj::ZAZInterface* object, xobj::ZAZValue value) override;
 
     /// A subclass overrides the one that suits its multiplicity; the other raises.
     virtual xobj::ZAZValue getSingleValuedValue(ClassObject& element);
