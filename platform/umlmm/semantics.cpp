@@ -73,8 +73,9 @@ Members importsGiven(Node& space, const VisibleMembers& visible) {
         if (package == visible.end()) {
             continue;
         }
+        const bool isPassedOn = isPublicImport(*import);
         for (const Member& member : package->second) {
-            offer({member.element, member.name, isPublicImport(*import)},
+            offer({member.element, member.name, isPassedOn},
                   !namedByImport.contains(member.element));
         }
     }
@@ -96,13 +97,13 @@ Members visibleGiven(Node& package, const Members& imports) {
     return visible;
 }
 
-/// The members of a classifier but for those that it inherits.
-Nodes declaredMembersOf(Node& classifier) {
-    const Layout& layout = classifier.layout();
+/// The members of a namespace, without computing one subset that the caller has dealt with.
+Nodes membersBesides(Node& space, PropertyId subset) {
+    const Layout& layout = space.layout();
     Nodes members;
     for (const Field* part : layout.field("Namespace.member").parts) {
-        if (part != &layout.field("Classifier.inheritedMember")) {
-            members = unite(std::move(members), targetsOf(classifier, *part));
+        if (part != &layout.field(subset)) {
+            members = unite(std::move(members), targetsOf(space, *part));
         }
     }
     return members;
@@ -221,7 +222,7 @@ Members visibleMembersOf(Node& package) {
 Members membersOf(Node& space) {
     Members members = importedMembersOf(space);
     const Nodes imported = elementsOf(members);
-    const Nodes every = unite(imported, all(&space, "Namespace.member"));
+    const Nodes every = unite(imported, membersBesides(space, "Namespace.importedMember"));
     for (Node* element : std::span(every).subspan(imported.size())) {
         members.push_back(underOwnName(*element));
     }
@@ -298,7 +299,8 @@ Nodes inheritedMembersOf(Node& classifier) {
         }
         inherited = inherit(*heir, std::move(inherited));
         if (heir != &classifier) {
-            handedDown[heir] = unite(select(declaredMembersOf(*heir), isInheritable), inherited);
+            const Nodes declared = membersBesides(*heir, "Classifier.inheritedMember");
+            handedDown[heir] = unite(select(declared, isInheritable), inherited);
         }
     }
     return inherited;
