@@ -60,6 +60,7 @@ struct MetaclassBinding {
     TQV::ImmutableProperty metaPropertyById(unsigned id) const;
 
     Metaclass metaclass;
+    TQV::ImmutableClass (*MetaClass)();
     std::vector<BindingAccessor> superclasses;
 
     // What assertion failures name: the metamodel's header, and lines in it.

@@ -96,11 +96,7 @@ public:
         if (binding_.hasOwnViewMembers()) {
             method("isvalid", callable(isValid).on(self()));
         }
-        const auto metaClass = [metaclass = binding_.metaclass] {
-            return TQV::ImmutableClass(introspectiveMethodsOf(metaclass).metaClass,
-                                       TQV::metaDeviant());
-        };
-        function("MetaClass", callable(metaClass), again_);
+        function("MetaClass", callable(binding_.MetaClass), again_);
         function("MetaProperty",
                  callable(makeMetaPropertyObject)
                      .answering(metaPropertyClassOf(binding_.metaclass).c_str()),

@@ -2,9 +2,9 @@
 
 namespace umlmm::hb {
 
-BindingBuilder::BindingBuilder(Metaclass metaclass,
+BindingBuilder::BindingBuilder(Metaclass metaclass, TQV::ImmutableClass (*metaClass)(),
                                std::initializer_list<BindingAccessor> superclasses)
-    : binding_{metaclass, superclasses, nameOf(metaclass)} {}
+    : binding_{metaclass, metaClass, superclasses, nameOf(metaclass)} {}
 
 BindingBuilder::~BindingBuilder() = default;
 

@@ -24,7 +24,8 @@ public:
     operator MetaclassBinding() && noexcept;
 
 protected:
-    BindingBuilder(Metaclass metaclass, std::initializer_list<BindingAccessor> superclasses);
+    BindingBuilder(Metaclass metaclass, TQV::ImmutableClass (*metaClass)(),
+                   std::initializer_list<BindingAccessor> superclasses);
     ~BindingBuilder();
 
     void addConstructor(std::initializer_list<const char*> properties,
@@ -58,7 +59,7 @@ class Bind<M, Extends<Superclasses...>> : public BindingBuilder {
                   "Bind and Extends take metaclasses");
 
 public:
-    Bind() : BindingBuilder(M::metaclass, {&bindingOf<Superclasses>...}) {}
+    Bind() : BindingBuilder(M::metaclass, M::MetaClass, {&bindingOf<Superclasses>...}) {}
 
     /// Only if the header is not named like the metaclass.
     Bind&& header(std::string_view name) && {

@@ -10,7 +10,7 @@ namespace TQV {
 const IntrospectiveMethods& NSInterface::ClassObjectIntf::sIntrospectiveMethods() {
     struct Reflection {
         Reflection() {
-            methods.metaClass = &metaClassOf(BuiltInClass::ClassObject);
+            methods.metaClass = ImmutableClassObject::MetaClass().intf();
             for (const char* name :
                  {"appliedStereotypeInstance", "modelTQV", "containerTQV", "containeeTQV",
                   "rootModel", "externalId", "externalToolInfo", "uri"}) {
