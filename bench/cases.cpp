@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <limits>
 
 namespace bench {
 namespace {
@@ -56,12 +57,17 @@ Loop createElement(Workshop& workshop) {
     return repeat([factory = workshop.factory](int) { factory.call(opaque("createClass")); });
 }
 
-Loop sequenceAt(Workshop& workshop) {
-    const Value integers = workshop.host.call("umlmm.SequenceOfInteger.make", workshop.model);
+Value fullSequence(Workshop& workshop) {
+    Value integers = workshop.host.call("umlmm.SequenceOfInteger.make", workshop.model);
     for (int i = 0; i < sequenceLength; ++i) {
         integers.call("append", i);
     }
-    return repeat([integers](int i) { integers.call(opaque("at"), i + 1); });
+    return integers;
+}
+
+Loop sequenceAt(Workshop& workshop) {
+    return repeat(
+        [integers = fullSequence(workshop)](int i) { integers.call(opaque("at"), i + 1); });
 }
 
 /// Emptying the full sequence is part of the cost.
@@ -88,6 +94,96 @@ double residentBytes() {
     double resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
     return resident * getpagesize();
+}
+
+Value packageOf(const Workshop& workshop, int classes) {
+    Value package = workshop.factory.call("createPackage");
+    const Value contents = package.get("packagedElement");
+    for (int i = 0; i < classes; ++i) {
+        contents.call("append", workshop.factory.call("createClass"));
+    }
+    return package;
+}
+
+/// Into a package of that many classes, and out again, goes a class that is referenced that many
+/// times from elsewhere.
+template <class Reference>
+Steps appendAndRemove(Workshop& workshop, int size, Reference reference) {
+    const Value outsider = workshop.factory.call("createClass");
+    for (int i = 0; i < size; ++i) {
+        reference(workshop, outsider);
+    }
+    return {[contents = packageOf(workshop, size).get("packagedElement"), outsider] {
+        contents.call(opaque("append"), outsider);
+        contents.call(opaque("removeAll"), outsider);
+    }};
+}
+
+Steps typeInAndOut(Workshop& workshop, int size) {
+    return appendAndRemove(workshop, size, [](const Workshop& shop, const Value& type) {
+        shop.factory.call("createProperty").set("type", type);
+    });
+}
+
+Steps generalInAndOut(Workshop& workshop, int size) {
+    return appendAndRemove(workshop, size, [](const Workshop& shop, const Value& general) {
+        shop.factory.call("createGeneralization", shop.factory.call("createClass"), general);
+    });
+}
+
+/// Of the member that a search from the front would come to last.
+Steps makesVisible(Workshop& workshop, int size) {
+    const Value package = packageOf(workshop, size);
+    return {[package, member = package.get("packagedElement").call("back")] {
+        package.call(opaque("makesVisible"), member);
+    }};
+}
+
+/// Through a derived sequence, against through the one that it is derived from.
+Steps ownedTypeEdit(Workshop& workshop, int size) {
+    const Value package = packageOf(workshop, size);
+    const auto insertAndErase =
+        [&package, inserted = workshop.factory.call("createClass")](const char* property) -> Step {
+        return [contents = package.get(property), inserted] {
+            contents.call(opaque("insert"), 1, inserted);
+            contents.call(opaque("erase"), 1);
+        };
+    };
+    return {insertAndErase("ownedType"), insertAndErase("packagedElement")};
+}
+
+/// The last of a chain of classes that each own one attribute and specialise the one before.
+Steps inheritedMember(Workshop& workshop, int size) {
+    Value specific;
+    for (int i = 0; i < size; ++i) {
+        const Value general = std::exchange(specific, workshop.factory.call("createClass"));
+        specific.get("ownedAttribute").call("append", workshop.factory.call("createProperty"));
+        if (!general.isEmpty()) {
+            workshop.factory.call("createGeneralization", specific, general);
+        }
+    }
+    return {[specific] {
+        benchmark::DoNotOptimize(specific.get(opaque("inheritedMember")).call("size").asInt());
+    }};
+}
+
+/// Over a sequence that many iterators are on, forward to its end and back.
+Steps iteratorWalk(Workshop& workshop, int iterators) {
+    const Value integers = fullSequence(workshop);
+    std::vector<Value> live;
+    live.reserve(iterators);
+    for (int i = 0; i < iterators; ++i) {
+        live.push_back(integers.call("begin"));
+    }
+    return {[integers, live = std::move(live)] {
+        const Value& walker = live.front();
+        for (int i = 0; i < sequenceLength; ++i) {
+            walker.call(opaque("getNext"));
+        }
+        for (int i = 0; i < sequenceLength; ++i) {
+            walker.call(opaque("getPrev"));
+        }
+    }};
 }
 
 } // namespace
@@ -146,6 +242,34 @@ PackageCosts packageNanoseconds(int classes) {
                 }
             }),
             perClass([&] { package.call("destroy"); })};
+}
+
+std::span<const GrowthCase> growthCases() {
+    static constexpr std::array<GrowthCase, 6> cases{{
+        {"type_in_and_out", {1000, 100'000}, 3, typeInAndOut},
+        {"general_in_and_out", {1000, 100'000}, 3, generalInAndOut},
+        {"makes_visible", {1000, 100'000}, 3, makesVisible},
+        {"owned_type_edit", {1000, 100'000}, 3, ownedTypeEdit, "packagedElement"},
+        {"inherited_member", {1000, 10'000}, 25, inheritedMember},
+        {"iterator_walk", {10, 100'010}, 1.5, iteratorWalk},
+    }};
+    return cases;
+}
+
+double nanosecondsPerStep(const Step& step) {
+    constexpr double batchNanoseconds = 5e7; // Or one step, where a step takes longer.
+    step();
+    const double first = nanosecondsOf(step);
+    const auto steps = static_cast<int>(std::clamp(batchNanoseconds / first, 1.0, 1e6));
+    double best = std::numeric_limits<double>::infinity();
+    for (int batch = 0; batch < 5; ++batch) {
+        best = std::min(best, nanosecondsOf([&] {
+                                  for (int i = 0; i < steps; ++i) {
+                                      step();
+                                  }
+                              }) / steps);
+    }
+    return best;
 }
 
 } // namespace bench

@@ -43,4 +43,29 @@ struct PackageCosts {
 
 PackageCosts packageNanoseconds(int classes);
 
+/// One step of a growth case, on a fixture that it leaves as it found it.
+using Step = std::function<void()>;
+
+struct Steps {
+    Step step;
+    /// The same step done another way, for a case that has a baseline.
+    Step baseline = nullptr;
+};
+
+/// How the cost of one step grows with the size of the fixture that it works on: at the larger
+/// size, against the step at the smaller or, if the case names one, against the baseline.
+struct GrowthCase {
+    const char* name;
+    std::array<int, 2> sizes;
+    double bound;
+    Steps (*prepare)(Workshop& workshop, int size);
+    const char* baseline = nullptr;
+};
+
+std::span<const GrowthCase> growthCases();
+
+/// The best of five batches, per step. The first step is left out: it may compute what later steps
+/// find ready.
+double nanosecondsPerStep(const Step& step);
+
 } // namespace bench

@@ -105,6 +105,41 @@ double strippedPlugInBytes() {
     return static_cast<double>(fs::file_size(stripped));
 }
 
+template <class Case>
+const Case& named(std::span<const Case> cases, const std::string& name) {
+    const auto found = std::ranges::find(cases, name, &Case::name);
+    if (found == cases.end()) {
+        throw std::runtime_error("Unknown case " + name);
+    }
+    return *found;
+}
+
+/// Continues the object "scaling" of the file.
+void reportGrowth(std::ostream& json) {
+    std::printf("\n%-18s %-25s %12s %12s %10s %10s\n", "ns per step", "compares", "ns", "against",
+                "ratio", "at most");
+    const auto row = [](const char* name, const std::string& compares, double ns, double against,
+                        const std::string& bound) {
+        std::printf("%-18s %-25s %12.0f %12.0f %10.2f %10s\n", name, compares.c_str(), ns, against,
+                    ns / against, bound.c_str());
+    };
+    for (const bench::GrowthCase& growth : bench::growthCases()) {
+        const std::string larger = std::to_string(growth.sizes[1]);
+        const std::string bySize = larger + " vs " + std::to_string(growth.sizes[0]);
+        const std::string bound = (std::ostringstream() << growth.bound).str();
+        // The step at either size, then the baseline at either size.
+        const std::vector<double> ns = medians("--growth " + std::string(growth.name), 1);
+        const double against = growth.baseline ? ns.at(3) : ns.at(0);
+        if (growth.baseline) {
+            row(growth.name, larger + " vs " + growth.baseline, ns.at(1), against, bound);
+            row("", bySize, ns.at(1), ns.at(0), "");
+        } else {
+            row(growth.name, bySize, ns.at(1), against, bound);
+        }
+        json << ", \"" << growth.name << "\": " << ns.at(1) / against;
+    }
+}
+
 void report(const fs::path& jsonFile) {
     std::ostringstream json;
     json.precision(7);
@@ -138,20 +173,34 @@ void report(const fs::path& jsonFile) {
                     large[i] / small[i]);
         json << (i == 0 ? "\"" : ", \"") << phases[i] << "\": " << large[i] / small[i];
     }
+    reportGrowth(json);
     if (!(std::ofstream(jsonFile) << json.str() << "}\n}\n" << std::flush)) {
         throw std::runtime_error("Cannot write " + jsonFile.string());
     }
 }
 
 [[noreturn]] void repeat(const std::string& name, long times) {
-    const auto cases = bench::callCases();
-    const auto found = std::ranges::find(cases, name, &bench::CallCase::name);
-    if (found == cases.end()) {
-        throw std::runtime_error("Unknown case " + name);
-    }
+    const bench::CallCase& found = named(bench::callCases(), name);
     bench::Workshop workshop;
-    found->prepare(workshop)(times);
+    found.prepare(workshop)(times);
     std::_Exit(0); // Freeing the model is no part of creating an element.
+}
+
+/// Prints the step's cost at either size, and then the baseline's, if the case has one.
+void growth(const std::string& name) {
+    const bench::GrowthCase& found = named(bench::growthCases(), name);
+    std::vector<double> baseline;
+    for (const int size : found.sizes) {
+        bench::Workshop workshop;
+        const bench::Steps steps = found.prepare(workshop, size);
+        std::cout << bench::nanosecondsPerStep(steps.step) << '\n';
+        if (found.baseline) {
+            baseline.push_back(bench::nanosecondsPerStep(steps.baseline));
+        }
+    }
+    for (const double ns : baseline) {
+        std::cout << ns << '\n';
+    }
 }
 
 } // namespace
@@ -169,6 +218,8 @@ int main(int argc, char** argv) try {
         const auto [build, byIndex, byIterator, destroy] =
             bench::packageNanoseconds(std::stoi(arguments.at(1)));
         std::cout << build << ' ' << byIndex << ' ' << byIterator << ' ' << destroy << '\n';
+    } else if (mode == "--growth") {
+        growth(arguments.at(1));
     } else {
         report(mode);
     }
