@@ -1,6 +1,7 @@
 #include "bench/cases.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -94,6 +95,25 @@ double residentBytes() {
     double resident = 0;
     std::ifstream("/proc/self/statm") >> size >> resident;
     return resident * getpagesize();
+}
+
+/// The peak of the resident memory since the last reset.
+double peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string label; status >> label;) {
+        if (label == "VmHWM:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes * 1024;
+        }
+    }
+    throw std::runtime_error("No VmHWM in /proc/self/status");
+}
+
+void resetPeakResidentBytes() {
+    if (!(std::ofstream("/proc/self/clear_refs") << "5" << std::flush)) {
+        throw std::runtime_error("Cannot reset the peak in /proc/self/clear_refs");
+    }
 }
 
 Value packageOf(const Workshop& workshop, int classes) {
@@ -270,6 +290,36 @@ double nanosecondsPerStep(const Step& step) {
                               }) / steps);
     }
     return best;
+}
+
+double peakBytesOfStep(const GrowthCase& growthCase, int size) {
+    Workshop workshop;
+    const Steps steps = growthCase.prepare(workshop, size);
+    resetPeakResidentBytes();
+    const double before = peakResidentBytes();
+    steps.step();
+    return peakResidentBytes() - before;
+}
+
+double keptBytesPerModel() {
+    constexpr int warmUp = 20'000;
+    constexpr int rounds = 100'000;
+    Workshop workshop;
+    const Value lasting = workshop.factory.call("createClass"); // It outlives every round.
+    const auto round = [&] {
+        const Value model = workshop.host.call("umlmm.Factory.createNewModel");
+        workshop.host.call("umlmm.Factory.createNewFactory", model);
+        lasting.call("asDeviant", model).call("asImmutable");
+        model.call("destroy");
+    };
+    for (int i = 0; i < warmUp; ++i) { // Caches grow to the size that they keep.
+        round();
+    }
+    const auto before = static_cast<double>(mallinfo2().uordblks);
+    for (int i = 0; i < rounds; ++i) {
+        round();
+    }
+    return (static_cast<double>(mallinfo2().uordblks) - before) / rounds;
 }
 
 } // namespace bench

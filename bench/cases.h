@@ -68,4 +68,13 @@ std::span<const GrowthCase> growthCases();
 /// find ready.
 double nanosecondsPerStep(const Step& step);
 
+// These two, and each growth case, need a process of their own too.
+
+/// By how much one step, the first on a new fixture, raises the peak of the resident memory.
+double peakBytesOfStep(const GrowthCase& growthCase, int size);
+
+/// What the heap keeps, per model, of a model that was made, used and destroyed, with every host
+/// value that the round made gone.
+double keptBytesPerModel();
+
 } // namespace bench

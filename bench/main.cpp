@@ -138,6 +138,19 @@ void reportGrowth(std::ostream& json) {
         }
         json << ", \"" << growth.name << "\": " << ns.at(1) / against;
     }
+
+    const auto bytes = [](const char* name, const std::string& what, double value,
+                          const char* bound) {
+        std::printf("%-18s %-25s %12.0f %12s %10s %10s\n", name, what.c_str(), value, "bytes", "",
+                    bound);
+    };
+    const bench::GrowthCase& chain = named(bench::growthCases(), "inherited_member");
+    const std::string larger = std::to_string(chain.sizes[1]);
+    bytes(chain.name, "peak growth at " + larger,
+          medians("--step-memory " + std::string(chain.name) + ' ' + larger, 1).at(0), "");
+    const double kept = medians("--kept", 1).at(0);
+    bytes("kept_per_model", "per round", kept, "8");
+    json << ", \"kept_per_model\": " << kept;
 }
 
 void report(const fs::path& jsonFile) {
@@ -220,6 +233,12 @@ int main(int argc, char** argv) try {
         std::cout << build << ' ' << byIndex << ' ' << byIterator << ' ' << destroy << '\n';
     } else if (mode == "--growth") {
         growth(arguments.at(1));
+    } else if (mode == "--step-memory") {
+        std::cout << bench::peakBytesOfStep(named(bench::growthCases(), arguments.at(1)),
+                                            std::stoi(arguments.at(2)))
+                  << '\n';
+    } else if (mode == "--kept") {
+        std::cout << bench::keptBytesPerModel() << '\n';
     } else {
         report(mode);
     }
