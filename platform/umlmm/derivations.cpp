@@ -113,20 +113,17 @@ void writeLiteral(Edit& edit, Node& self, PropertyId holder, Metaclass kind, con
     }
 }
 
-/// A bound that was never specified reads as its default; one that was unset reads as empty.
+/// The bound that the queries answer, so that it follows from the model alone: empty where no
+/// fitting literal gives it. Unsetting it removes the specification, which leaves the default.
 template <auto bound, PropertyId holder, Metaclass kind>
 struct MultiplicityBound {
-    static Object value(Node& self, const Field& field) {
+    static Object value(Node& self, const Field& /*field*/) {
         const auto number = bound(self);
-        const bool isUnset = self.wasUnset(field) && !first(&self, holder);
-        return number && !isUnset ? Object(*number) : Object();
+        return number ? Object(*number) : Object();
     }
 
-    static void setValue(Edit& edit, Node& self, const Field& field, const Object& number) {
+    static void setValue(Edit& edit, Node& self, const Field& /*field*/, const Object& number) {
         writeLiteral(edit, self, holder, kind, number);
-        if (!number) {
-            self.storeValue(field, nullptr);
-        }
     }
 };
 

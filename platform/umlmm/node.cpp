@@ -176,11 +176,6 @@ ObjectIntf* Node::storedValue(const Field& field) const {
     return slot ? static_cast<ObjectIntf*>(slot->value.get()) : field.initially.intf();
 }
 
-bool Node::wasUnset(const Field& field) const {
-    const ValueSlot* slot = findValue(field);
-    return slot && !slot->value;
-}
-
 void Node::storeValue(const Field& field, ObjectIntf* value) {
     ObjectIntf* kept = !value && field.row->bounds.required ? field.initially.intf() : value;
     valueSlot(field).value = TQV::CountedPtr<ReferenceCountingIntf>(kept);

@@ -61,7 +61,6 @@ public:
 
     /// Null if it is unset; the default, if nothing was ever stored.
     ObjectIntf* storedValue(const Field& field) const;
-    bool wasUnset(const Field& field) const;
     /// A null value unsets an optional field, and resets a required one.
     void storeValue(const Field& field, ObjectIntf* value);
     TQV::BoxedList& valueList(const Field& field);

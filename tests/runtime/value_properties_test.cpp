@@ -63,22 +63,23 @@ TEST_F(ValueProperties, AnEmptyValueUnsetsAnOptionalBooleanIntegerOrString) {
         const char* property;
         Value value;
         Value empty;
+        Value unset{}; ///< What it reads then: a bound reads its default.
     } cases[]{
         {"Generalization", "isSubstitutable", false, {}},
         {"TimeConstraint", "firstEvent", true, {}},
-        {"Parameter", "lower", 0, {}},
-        {"Operation", "lower", 2, {}},
+        {"Parameter", "lower", 0, {}, 1},
+        {"Operation", "lower", 2, {}, 1},
         {"Class", "name", "Order", {}},
         {"Class", "name", "Order", ""},
     };
-    for (const auto& [metaclass, property, value, empty] : cases) {
+    for (const auto& [metaclass, property, value, empty, unset] : cases) {
         SCOPED_TRACE(std::string(metaclass) + '.' + property);
         const Value element = create(metaclass);
         element.set(property, value);
         EXPECT_EQ(element.get(property), value);
 
         element.set(property, empty);
-        EXPECT_EQ(element.get(property), Value());
+        EXPECT_EQ(element.get(property), unset);
     }
 }
 

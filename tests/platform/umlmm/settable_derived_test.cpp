@@ -22,7 +22,7 @@ TEST_F(SettableDerived, BoundsAreKeptAsLiterals) {
     EXPECT_EQ(bounds(), "2..5");
     property.set("upperValue", create("OpaqueExpression"));
     property.set("lower", Value());
-    EXPECT_EQ(bounds(), "..");
+    EXPECT_EQ(bounds(), "1..");
     EXPECT_EQ(read(property, "lowerValue"), "");
     property.set("lower", 1);
     property.set("upper", "7");
@@ -79,7 +79,7 @@ TEST_F(SettableDerived, AnOperationWritesThroughToOneReturnParameter) {
     EXPECT_EQ(snapshot({input}), untouched);
     shared.set("type", Value());
     shared.set("lower", Value());
-    EXPECT_EQ(read(shared, "type") + read(shared, "lower"), "");
+    EXPECT_EQ(read(shared, "type") + read(shared, "lower"), "1");
 }
 
 TEST_F(SettableDerived, WritingWhatAnOperationAlreadyAnswersAddsNoParameter) {
