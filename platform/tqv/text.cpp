@@ -15,4 +15,12 @@ std::string String::to_string(const std::u16string& text) {
     return xobj::toUtf8(text);
 }
 
+std::string shown(std::u16string_view text) {
+    std::string shown;
+    for (const char byte : xobj::toUtf8(text)) {
+        shown += byte == '\0' ? std::string("\\0") : std::string(1, byte);
+    }
+    return shown;
+}
+
 } // namespace TQV

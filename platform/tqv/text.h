@@ -31,4 +31,7 @@ private:
     mutable std::unique_ptr<std::string> utf8_;
 };
 
+/// The text as a message shows it: in UTF-8, with each NUL character written as "\0".
+std::string shown(std::u16string_view text);
+
 } // namespace TQV

@@ -20,7 +20,7 @@ public:
     TQV::Object createFromString(TQV::Deviant deviant, const TQV::String& metaclass) override {
         const std::optional<Metaclass> found = impl::metaclassNamed(metaclass.utf8());
         if (!found) {
-            TQV::fail("There is no metaclass named '" + metaclass.utf8() + "'");
+            TQV::fail("There is no metaclass named '" + TQV::shown(metaclass.text()) + "'");
         }
         return TQV::castTo<TQV::Object>(create(deviant, *found, {}));
     }
@@ -29,7 +29,8 @@ public:
                                  const TQV::String& value) override {
         const std::optional<impl::ValueType> found = impl::valueTypeNamed(type.utf8());
         if (!found) {
-            TQV::fail("There is no enumeration or primitive type named '" + type.utf8() + "'");
+            TQV::fail("There is no enumeration or primitive type named '" +
+                      TQV::shown(type.text()) + "'");
         }
         return found->dataType->parse(value.text());
     }

@@ -52,11 +52,8 @@ public:
 
 protected:
     [[noreturn]] void refuse(const std::u16string& text, const std::string& expected) const {
-        std::string shown;
-        for (const char byte : xobj::toUtf8(text.substr(0, 100))) {
-            shown += byte == '\0' ? std::string("\\0") : std::string(1, byte);
-        }
-        TQV::fail("'" + shown + "' is no " + name() + ": expected " + expected);
+        TQV::fail("'" + TQV::shown(std::u16string_view(text).substr(0, 100)) + "' is no " + name() +
+                  ": expected " + expected);
     }
 };
 

@@ -3,6 +3,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 class UmlFactory : public ModelFixture {
 protected:
     Value newModel() { return host.call("umlmm.Factory.createNewModel"); }
@@ -94,6 +96,15 @@ TEST_F(UmlFactory, SaysWhyATextMakesNothing) {
         EXPECT_RAISES(factory.call("createFromString", name), "no metaclass named '" + name + "'");
     }
     EXPECT_RAISES(factory.call("createFromString", "Class", "x"), "type named 'Class'");
+
+    const std::pair<Values, std::string> withNul[]{
+        {{factory, "Class\0"s}, "no metaclass named 'Class\\0'"},
+        {{factory, "\0Cl\0ass"s}, "no metaclass named '\\0Cl\\0ass'"},
+        {{factory, "Integer\0"s, "1"}, "type named 'Integer\\0'"},
+        {{factory, "Integer", "1\0"s}, "'1\\0' is no Integer"}};
+    for (const auto& [inputs, shown] : withNul) {
+        EXPECT_RAISES(host.apply("umlmm.Factory.createFromString", inputs), shown);
+    }
 
     const std::pair<std::string, std::string> cases[]{
         {"Boolean", "yes"},         {"Integer", ""},
