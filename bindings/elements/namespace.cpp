@@ -17,7 +17,9 @@ const MetaclassBinding& bindingOf<Namespace>() {
             .query<queries::getNamesOfMember>("getNamesOfMember", "element")
             .query<queries::membersAreDistinguishable>("membersAreDistinguishable")
             .query<queries::importMembers>("importMembers", "imps")
-            .query<queries::excludeCollisions>("excludeCollisions", "imps");
+            .takingNull()
+            .query<queries::excludeCollisions>("excludeCollisions", "imps")
+            .takingNull();
     return binding;
 }
 

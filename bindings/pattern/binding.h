@@ -6,6 +6,7 @@
 #include "runtime/element_conversions.h"
 #include "runtime/method_record.h"
 
+#include <bit>
 #include <optional>
 
 namespace umlmm::hb {
@@ -44,9 +45,19 @@ struct PropertyBinding {
 };
 
 struct QueryBinding {
+    /// The function of a query, under a type that all of them share.
+    using Function = void (*)();
+    template <class Query>
+    static Function functionOf(Query* query) {
+        return std::bit_cast<Function>(query);
+    }
+
     const char* name;
     const char* argumentNames;
     Callable callable;
+    Function function;
+    /// Whether a null element argument reaches the query, which then answers for none.
+    bool takesNull = false;
 };
 
 struct MetaclassBinding {
@@ -74,6 +85,11 @@ struct MetaclassBinding {
     std::vector<PropertyBinding> properties{};
     std::vector<QueryBinding> queries{};
 };
+
+/// For a null element as the argument at `position`, from 1, of a query of the binding: raises
+/// unless the query takes one. It is out of line, so that a call with no null argument does not
+/// pay for it.
+void checkNullArgument(BindingAccessor binding, QueryBinding::Function query, std::size_t position);
 
 /// The meta property of this id in a reflection table; raises at `where` above `highestId`.
 TQV::ImmutableProperty metaPropertyIn(const TQV::IntrospectiveMethods& methods, unsigned id,

@@ -28,9 +28,9 @@ void BindingBuilder::addProperty(unsigned id, const char* name, PropertyBinding:
     binding_.properties.push_back({id, name, add, typeName, multiplicity, mutability});
 }
 
-void BindingBuilder::addQuery(const char* name, const char* argumentNames,
-                              const Callable& callable) {
-    binding_.queries.push_back({name, argumentNames, callable});
+void BindingBuilder::addQuery(const char* name, const char* argumentNames, const Callable& callable,
+                              QueryBinding::Function function) {
+    binding_.queries.push_back({name, argumentNames, callable, function});
 }
 
 } // namespace umlmm::hb

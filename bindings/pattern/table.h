@@ -33,17 +33,39 @@ protected:
     void addProperty(unsigned id, const char* name, PropertyBinding::Adder add,
                      std::string_view typeName, TQV::hb::Multiplicity multiplicity,
                      TQV::hb::Mutability mutability);
-    void addQuery(const char* name, const char* argumentNames, const Callable& callable);
+    void addQuery(const char* name, const char* argumentNames, const Callable& callable,
+                  QueryBinding::Function function);
 
     MetaclassBinding binding_;
 };
 
-/// A query that refuses a null self in the name of the metaclass that registers it.
+template <class Argument>
+bool isNullElement(const Argument& argument) {
+    if constexpr (IsElement<Argument>) {
+        return !argument;
+    } else {
+        return false;
+    }
+}
+
+/// The position, from 1, of the first argument that is a null element; 0 if there is none.
+template <class... Arguments>
+std::size_t firstNullElement(const Arguments&... arguments) {
+    std::size_t position = 0;
+    const bool found = ((++position, isNullElement(arguments)) || ...);
+    return found ? position : 0;
+}
+
+/// A query that refuses a null self in the name of the metaclass that registers it, and a null
+/// element argument in its own name.
 template <class Result, class Self, class... Arguments>
 Callable checkedQuery(Result (*query)(const Self&, Arguments...), BindingAccessor binding) {
     return callable([query, binding](const Self& self, Arguments... arguments) {
         if (!self) {
             binding().refuseNullHandle();
+        }
+        if (const std::size_t position = firstNullElement(arguments...)) {
+            checkNullArgument(binding, QueryBinding::functionOf(query), position);
         }
         return query(self, arguments...);
     });
@@ -121,7 +143,14 @@ public:
     /// Its host types follow from the function's signature; self is of the registering class.
     template <auto function>
     Bind&& query(const char* name, const char* argumentNames = "") && {
-        addQuery(name, argumentNames, checkedQuery(function, &bindingOf<M>));
+        addQuery(name, argumentNames, checkedQuery(function, &bindingOf<M>),
+                 QueryBinding::functionOf(function));
+        return std::move(*this);
+    }
+
+    /// The query just listed answers for a null element argument as for none.
+    Bind&& takingNull() && {
+        binding_.queries.back().takesNull = true;
         return std::move(*this);
     }
 };

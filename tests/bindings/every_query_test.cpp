@@ -1,12 +1,14 @@
 #include "tests/bindings/sweep_fixture.h"
 
 #include <set>
+#include <sstream>
 
 namespace {
 
 using testing::AnyOf;
 using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 constexpr const char* nullHandle = "Cannot access NULL ref. Use isValid() before calling methods";
 
@@ -90,10 +92,20 @@ TEST_F(EveryQuery, AnswersOnEveryMetaclassThatHasIt) {
 }
 
 TEST_F(EveryQuery, RefusesANullSelfInTheNameOfTheClassThatRegistersIt) {
+    const std::string start = std::string("Assertion failed: ") + nullHandle +
+                              " at ../../../../../src/include/uml_metamodel/umlmm/";
     sweep([&](const Query& query) {
-        const std::string refusal = refusalOf(query, inputsFor(query, Value()));
-        EXPECT_THAT(refusal, HasSubstr(nullHandle));
-        EXPECT_THAT(refusal, ContainsRegex("/umlmm/M?" + query.owner + "_h:[1-9]"));
+        Values inputs = inputsFor(query, Value());
+        for (const bool withNullArguments : {false, true}) {
+            const std::string refusal = refusalOf(query, inputs);
+            EXPECT_THAT(refusal, StartsWith(start)) << withNullArguments;
+            EXPECT_THAT(refusal, ContainsRegex("/umlmm/M?" + query.owner + "_h:[1-9][0-9]*: $"));
+            for (std::size_t i = 1; i < inputs.size(); ++i) {
+                if (query.signature.inputs[i].text().starts_with("umlmm.")) {
+                    inputs[i] = Value();
+                }
+            }
+        }
     });
 }
 
@@ -105,18 +117,54 @@ TEST_F(EveryQuery, RefusesADestroyedSelf) {
     });
 }
 
-TEST_F(EveryQuery, RefusesADestroyedArgumentAndSurvivesANullOne) {
+TEST_F(EveryQuery, RefusesADestroyedArgument) {
     sweep([&](const Query& query) {
         for (std::size_t i = 1; i < query.signature.inputs.size(); ++i) {
             if (query.signature.inputs[i].text().starts_with("umlmm.")) {
                 Values inputs = inputsFor(query, selfFor(query, kindsOf(query.owner).at(0)));
                 contentsOf(inputs[i]).at(0).call("destroy");
                 EXPECT_THAT(refusalOf(query, inputs), HasSubstr("destroyed")) << i;
-                inputs[i] = Value();
-                EXPECT_THAT(refusalOf(query, inputs), AnyOf("", HasSubstr(nullHandle))) << i;
             }
         }
     });
+}
+
+TEST_F(EveryQuery, RefusesANullElementArgumentByItsPositionAndName) {
+    // A null sequence, and a null `imps`, stand for none.
+    const std::set<std::string> takingNull{"importMembers", "excludeCollisions"};
+    std::set<std::string> refusals;
+    sweep([&](const Query& query) {
+        std::istringstream names(query.signature.argumentNames);
+        for (std::size_t i = 1; i < query.signature.inputs.size(); ++i) {
+            std::string name;
+            std::getline(names >> std::ws, name, ',');
+            const std::string& type = query.signature.inputs[i].text();
+            if (!type.starts_with("umlmm.")) {
+                continue;
+            }
+            Values inputs = inputsFor(query, selfFor(query, kindsOf(query.owner).at(0)));
+            inputs[i] = Value();
+            const std::string refusal = refusalOf(query, inputs);
+            if (isSequence(type) || takingNull.contains(query.name)) {
+                EXPECT_EQ(refusal, "") << i;
+                EXPECT_EQ(host.apply(query.hostClass + '.' + query.name, inputs).items(), Values());
+                continue;
+            }
+            const std::string message = "The query " + query.owner + '.' + query.name +
+                                        " takes an element as argument " + std::to_string(i) +
+                                        " (" + name + "), not a NULL ref";
+            EXPECT_THAT(refusal, StartsWith("Assertion failed: " + message + " at ")) << i;
+            refusals.insert(message);
+        }
+    });
+    EXPECT_THAT(refusals,
+                testing::IsSupersetOf(
+                    {"The query Package.makesVisible takes an element as argument 1 (el), not a "
+                     "NULL ref",
+                     "The query NamedElement.isDistinguishableFrom takes an element as argument 2 "
+                     "(ns), not a NULL ref",
+                     "The query MultiplicityElement.includesMultiplicity takes an element as "
+                     "argument 1 (M), not a NULL ref"}));
 }
 
 } // namespace
