@@ -54,14 +54,10 @@ Element found(const TQV::ImmutableClassObject& self, Node* node) {
     return {node, node ? nodeOf(self).deviantOf(*node, self.deviant()) : self.deviant()};
 }
 
-/// The names of an element in a namespace, as members; none if it is unnamed or no member.
+/// The names of an element in a namespace, as members; none if it is unnamed.
 Members namesIn(Node& space, Node& element) {
-    const bool isOwned = ownerThrough(element, "Namespace.ownedMember") == &space;
-    Members names = isOwned ? Members{{&element, textOf(element, "NamedElement.name"), true}}
-                            : membersOf(space);
-    std::erase_if(names, [&](const Member& member) {
-        return member.element != &element || member.name.empty();
-    });
+    Members names = namesOf(element, space);
+    std::erase_if(names, [](const Member& member) { return member.name.empty(); });
     return names;
 }
 
@@ -179,13 +175,8 @@ Many<ImmutablePackageableElement> importMembers(const ImmutableNamespace& self,
         return Found(self, {});
     }
     Node& element = nodeOf(imps);
-    Members names;
-    for (Node* import : all(&space, "Namespace.elementImport")) {
-        if (first(import, "ElementImport.importedElement") == &element) {
-            names.push_back({&element, importedName(*import), true});
-        }
-    }
-    if (names.empty()) {
+    Members names = namesOf(element, space);
+    if (names.empty()) { // As importing it from a package would name it.
         names.push_back({&element, textOf(element, "NamedElement.name"), true});
     }
     const bool isHidden = !collisions(names, ownedMembersOf(space)).empty();

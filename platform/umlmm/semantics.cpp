@@ -40,8 +40,8 @@ Member underOwnName(Node& element) {
 
 using VisibleMembers = std::unordered_map<Node*, Members>;
 
-/// What a namespace imports, given what the packages that it imports make visible.
-Members importsGiven(Node& space, const VisibleMembers& visible) {
+/// What the imports of a namespace bring, given what the packages that it imports make visible.
+Members offeredGiven(Node& space, const VisibleMembers& visible) {
     Members imports;
     std::unordered_multimap<Node*, std::size_t> positions;
     const auto offer = [&](const Member& member, bool mayAddName) {
@@ -79,7 +79,11 @@ Members importsGiven(Node& space, const VisibleMembers& visible) {
                   !namedByImport.contains(member.element));
         }
     }
+    return imports;
+}
 
+/// An element is left out under all its names if it collides under one.
+Members withoutCollisions(Node& space, Members imports) {
     if (!imports.empty()) {
         const Nodes lost =
             unite(collisions(imports, imports), collisions(imports, ownedMembersOf(space)));
@@ -90,11 +94,41 @@ Members importsGiven(Node& space, const VisibleMembers& visible) {
     return imports;
 }
 
+Members importsGiven(Node& space, const VisibleMembers& visible) {
+    return withoutCollisions(space, offeredGiven(space, visible));
+}
+
 Members visibleGiven(Node& package, const Members& imports) {
     Members visible = ownedMembersOf(package);
     visible.insert(visible.end(), imports.begin(), imports.end());
     std::erase_if(visible, [](const Member& member) { return !member.isPublic; });
     return visible;
+}
+
+/// All that the imports of a namespace bring, with what collides or is hidden.
+Members importsOf(Node& space) {
+    // The first pass follows every import, since a private one can collide with a public one. The
+    // second follows only the namespace's own private imports, and those last, so that what a cycle
+    // cuts short is never the way by which something is imported publicly.
+    const auto everyPackage = [](Node& importer) {
+        return all(all(&importer, "Namespace.packageImport"), "PackageImport.importedPackage");
+    };
+    const auto importedPackages = [&](Node& importer) {
+        const Nodes imports = all(&importer, "Namespace.packageImport");
+        const Nodes passedOn = select(imports, isPublicImport);
+        return all(&importer == &space ? unite(passedOn, imports) : passedOn,
+                   "PackageImport.importedPackage");
+    };
+    VisibleMembers visible;
+    for (const Nodes& pass : {postOrder(space, everyPackage), postOrder(space, importedPackages)}) {
+        for (Node* package : pass) {
+            if (package != &space) {
+                visible.insert_or_assign(package,
+                                         visibleGiven(*package, importsGiven(*package, visible)));
+            }
+        }
+    }
+    return offeredGiven(space, visible);
 }
 
 /// The members of a namespace, without computing one subset that the caller has dealt with.
@@ -191,32 +225,23 @@ Members ownedMembersOf(Node& space) {
 }
 
 Members importedMembersOf(Node& space) {
-    // The first pass follows every import, since a private one can collide with a public one. The
-    // second follows only the namespace's own private imports, and those last, so that what a cycle
-    // cuts short is never the way by which something is imported publicly.
-    const auto everyPackage = [](Node& importer) {
-        return all(all(&importer, "Namespace.packageImport"), "PackageImport.importedPackage");
-    };
-    const auto importedPackages = [&](Node& importer) {
-        const Nodes imports = all(&importer, "Namespace.packageImport");
-        const Nodes passedOn = select(imports, isPublicImport);
-        return all(&importer == &space ? unite(passedOn, imports) : passedOn,
-                   "PackageImport.importedPackage");
-    };
-    VisibleMembers visible;
-    for (const Nodes& pass : {postOrder(space, everyPackage), postOrder(space, importedPackages)}) {
-        for (Node* package : pass) {
-            if (package != &space) {
-                visible.insert_or_assign(package,
-                                         visibleGiven(*package, importsGiven(*package, visible)));
-            }
-        }
-    }
-    return importsGiven(space, visible);
+    return withoutCollisions(space, importsOf(space));
 }
 
 Members visibleMembersOf(Node& package) {
     return visibleGiven(package, importedMembersOf(package));
+}
+
+Members namesOf(Node& element, Node& space) {
+    if (ownerThrough(element, "Namespace.ownedMember") == &space) {
+        return {underOwnName(element)};
+    }
+    Members names = importsOf(space);
+    std::erase_if(names, [&](const Member& member) { return member.element != &element; });
+    if (names.empty() && includes(membersBesides(space, "Namespace.importedMember"), &element)) {
+        names.push_back(underOwnName(element));
+    }
+    return names;
 }
 
 Members membersOf(Node& space) {

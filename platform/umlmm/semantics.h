@@ -38,6 +38,9 @@ Members ownedMembersOf(Node& space);
 Members importedMembersOf(Node& space);
 /// What importing the package brings in.
 Members visibleMembersOf(Node& package);
+/// Its own name if the namespace owns it; else those that imports give it, whether or not they
+/// collide; else its own if it is a member in another way. None if it is none of these.
+Members namesOf(Node& element, Node& space);
 /// Owned, imported, inherited and any other.
 Members membersOf(Node& space);
 

@@ -103,6 +103,50 @@ TEST_F(Namespaces, HiddenAndCollidingElementsAreNotImported) {
     EXPECT_EQ(ask(space, "importMembers", firstIn(first)), "Hidden");
 }
 
+TEST_F(Namespaces, WhatIsLeftOutKeepsTheNamesThatItsImportsGiveIt) {
+    // A's X and B's collide in Both. In Hider, an owned X hides A's, and an owned Alias hides Pub,
+    // which arrives under that name through Renamer.
+    const Value a = packageOf({"X"});
+    const Value b = packageOf({"X"});
+    const Value both = named("Package", "Both");
+    import(both, a);
+    import(both, b);
+    const Value pub = named("Class", "Pub");
+    const Value renamer = named("Package", "Renamer");
+    importAs(renamer, pub, "Alias");
+    const Value hider = packageOf({"X", "Alias"});
+    hider.set("name", "Hider");
+    const Value ownX = firstIn(hider);
+    const Value ownAlias = hider.get("ownedType").call("back");
+    import(hider, a);
+    import(hider, renamer);
+
+    struct Case {
+        Value space, element, rival;
+        const char* names;
+        const char* isDistinguishable;
+        const char* importMembers;
+        const char* importedMember;
+    };
+    for (const Case& c :
+         std::vector<Case>{{both, firstIn(a), firstIn(b), "X", "false", "X", ""},
+                           {hider, firstIn(a), ownX, "X", "false", "", ""},
+                           {hider, pub, ownAlias, "Alias", "false", "", ""},
+                           {renamer, pub, ownAlias, "Alias", "true", "Pub", "Pub"}}) {
+        SCOPED_TRACE(shown(c.space) + " and " + shown(c.element));
+        EXPECT_EQ(ask(c.space, "getNamesOfMember", c.element), c.names);
+        EXPECT_EQ(ask(c.element, "isDistinguishableFrom", c.rival, c.space), c.isDistinguishable);
+        EXPECT_EQ(ask(c.rival, "isDistinguishableFrom", c.element, c.space), c.isDistinguishable);
+        EXPECT_EQ(ask(c.space, "importMembers", c.element), c.importMembers);
+        EXPECT_EQ(read(c.space, "importedMember"), c.importedMember);
+        EXPECT_EQ(ask(c.space, "membersAreDistinguishable"), "true");
+    }
+
+    // What no import brings is hidden under the name that importing it from a package gives.
+    EXPECT_EQ(ask(hider, "importMembers", firstIn(b)), "");
+    EXPECT_EQ(ask(hider, "getNamesOfMember", firstIn(b)), "");
+}
+
 TEST_F(Namespaces, WhatCollidesWithAPrivateImportIsNotPassedOn) {
     const Value middle = packageOf({"Own"});
     import(middle, packageOf({"Twice"}));
