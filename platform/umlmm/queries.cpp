@@ -194,7 +194,14 @@ Many<ImmutablePackageableElement> visibleMembers(const ImmutablePackage& self) {
 }
 
 Boolean makesVisible(const ImmutablePackage& self, const ImmutableNamedElement& el) {
-    return Boolean(includes(elementsOf(visibleMembersOf(nodeOf(self))), &nodeOf(el)));
+    Node& package = nodeOf(self);
+    Node& element = nodeOf(el);
+    if (ownerThrough(element, "Namespace.ownedMember") == &package) {
+        return Boolean(isPublic(element, "NamedElement.visibility"));
+    }
+    return Boolean(std::ranges::any_of(importedMembersOf(package), [&](const Member& member) {
+        return member.element == &element && member.isPublic;
+    }));
 }
 
 String getName(const ImmutableElementImport& self) {

@@ -61,6 +61,8 @@ TEST_F(Namespaces, OnlyWhatIsPublicIsPassedOn) {
     EXPECT_EQ(ask(middle, "visibleMembers"), "Own Open");
     EXPECT_EQ(ask(middle, "makesVisible", firstIn(open)), "true");
     EXPECT_EQ(ask(middle, "makesVisible", firstIn(closed)), "false");
+    EXPECT_EQ(ask(middle, "makesVisible", firstIn(middle)), "false");
+    EXPECT_EQ(ask(middle, "makesVisible", middle.get("ownedType").call("back")), "true");
     EXPECT_EQ(read(user, "member"), "Own Open");
     EXPECT_EQ(read(user, "ownedMember"), "");
 }
