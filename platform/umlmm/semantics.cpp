@@ -143,6 +143,145 @@ Nodes membersBesides(Node& space, PropertyId subset) {
     return members;
 }
 
+/// What a class or data type leaves out of what its parents hand down.
+Nodes redefinedBy(Node& classifier) {
+    if (!classifier.isA(Metaclass::Class) && !classifier.isA(Metaclass::DataType)) {
+        return {};
+    }
+    return all(all(&classifier, "Namespace.ownedMember"), "RedefinableElement.redefinedElement");
+}
+
+/// A classifier that the walk from an heir has met.
+struct Ancestor {
+    explicit Ancestor(Node& classifier)
+        : classifier(&classifier), parents(parentsOf(classifier)),
+          redefined(redefinedBy(classifier)) {}
+
+    Node* classifier;
+    /// Once it has been left, without those that close a cycle: they hand nothing down.
+    Nodes parents;
+    Nodes redefined;
+    /// What the walks through it had to leave out, and it could hand down on another way.
+    Nodes withheld;
+    bool wasLeft = false;
+};
+
+/// The members that a classifier inherits, in the order of a walk up its generalizations, depth
+/// first and each parent in turn: a member comes where it is first met on a way on which nothing
+/// redefines it. The walk goes through an ancestor again only if it may bring what the earlier
+/// walks through it left out, so without redefinitions it meets each ancestor once.
+class Inheritance {
+public:
+    explicit Inheritance(Node& heir) {
+        enter(met_.try_emplace(&heir, heir).first->second);
+        while (!path_.empty()) {
+            Visit& visit = path_.back();
+            Nodes& parents = visit.ancestor->parents;
+            if (visit.next == parents.size()) {
+                leave();
+                continue;
+            }
+            const auto [known, isNew] = met_.try_emplace(parents[visit.next], *parents[visit.next]);
+            Ancestor& parent = known->second;
+            if (!isNew && !parent.wasLeft) {
+                parents.erase(parents.begin() + static_cast<std::ptrdiff_t>(visit.next));
+                continue;
+            }
+            ++visit.next;
+            if (isNew || bringsMore(parent)) {
+                enter(parent);
+            }
+        }
+    }
+
+    Nodes members() && { return std::move(inherited_); }
+
+private:
+    struct Visit {
+        Ancestor* ancestor;
+        std::size_t next = 0;
+        Nodes withheld{}; ///< What it could hand down, but the way to it redefines.
+    };
+
+    /// A member that ancestors on the path redefine: the depth of the first, and how many do.
+    struct LeftOut {
+        std::size_t depth;
+        std::size_t count = 0;
+    };
+
+    void enter(Ancestor& ancestor) {
+        path_.push_back({&ancestor});
+        if (path_.size() > 1) { // The heir inherits nothing from itself.
+            for (Node* member :
+                 membersBesides(*ancestor.classifier, "Classifier.inheritedMember")) {
+                if (!isInheritable(*member) || isInherited_.contains(member)) {
+                    continue;
+                }
+                if (const auto out = leftOut_.find(member); out != leftOut_.end()) {
+                    withhold(member, out->second);
+                } else {
+                    isInherited_.insert(member);
+                    inherited_.push_back(member);
+                }
+            }
+        }
+        for (Node* member : ancestor.redefined) {
+            ++leftOut_.try_emplace(member, LeftOut{path_.size() - 1}).first->second.count;
+        }
+    }
+
+    void leave() {
+        Visit& visit = path_.back();
+        Ancestor& ancestor = *visit.ancestor;
+        for (Node* member : ancestor.redefined) {
+            if (const auto out = leftOut_.find(member); --out->second.count == 0) {
+                leftOut_.erase(out);
+            }
+        }
+        Nodes withheld = pending(std::move(visit.withheld));
+        if (std::exchange(ancestor.wasLeft, true)) {
+            std::erase_if(withheld,
+                          [&](Node* member) { return !includes(ancestor.withheld, member); });
+        }
+        ancestor.withheld = std::move(withheld);
+        path_.pop_back();
+    }
+
+    /// Whether going through an ancestor again could hand down more. If not, what it would bring
+    /// is withheld here as well.
+    bool bringsMore(Ancestor& ancestor) {
+        ancestor.withheld = pending(std::move(ancestor.withheld));
+        if (!std::ranges::all_of(ancestor.withheld,
+                                 [&](Node* member) { return leftOut_.contains(member); })) {
+            return true;
+        }
+        for (Node* member : ancestor.withheld) {
+            withhold(member, leftOut_.at(member));
+        }
+        return false;
+    }
+
+    /// Each ancestor on the path above the redefining one would have handed the member down.
+    void withhold(Node* member, const LeftOut& out) {
+        for (std::size_t depth = out.depth + 1; depth < path_.size(); ++depth) {
+            path_[depth].withheld.push_back(member);
+        }
+    }
+
+    /// Those not inherited yet, each once.
+    Nodes pending(Nodes members) const {
+        std::erase_if(members, [&](Node* member) { return isInherited_.contains(member); });
+        Node::removeDuplicates(members);
+        return members;
+    }
+
+    std::unordered_map<Node*, Ancestor> met_;
+    std::vector<Visit> path_;
+    std::unordered_map<Node*, LeftOut> leftOut_;
+    Nodes inherited_;
+    std::unordered_set<Node*> isInherited_;
+};
+
 Nodes parameterTypesOf(Node& feature) {
     Nodes types;
     for (Node* parameter : all(&feature, "BehavioralFeature.ownedParameter")) {
@@ -305,30 +444,13 @@ bool isInheritable(Node& member) {
 }
 
 Nodes inherit(Node& classifier, Nodes members) {
-    if (!classifier.isA(Metaclass::Class) && !classifier.isA(Metaclass::DataType)) {
-        return members;
-    }
-    const Nodes redefined =
-        all(all(&classifier, "Namespace.ownedMember"), "RedefinableElement.redefinedElement");
+    const Nodes redefined = redefinedBy(classifier);
     const std::unordered_set<Node*> dropped(redefined.begin(), redefined.end());
     return select(std::move(members), [&](Node& member) { return !dropped.contains(&member); });
 }
 
 Nodes inheritedMembersOf(Node& classifier) {
-    std::unordered_map<Node*, Nodes> handedDown;
-    Nodes inherited;
-    for (Node* heir : postOrder(classifier, parentsOf)) {
-        inherited.clear();
-        for (Node* parent : parentsOf(*heir)) {
-            inherited = unite(std::move(inherited), handedDown[parent]);
-        }
-        inherited = inherit(*heir, std::move(inherited));
-        if (heir != &classifier) {
-            const Nodes declared = membersBesides(*heir, "Classifier.inheritedMember");
-            handedDown[heir] = unite(select(declared, isInheritable), inherited);
-        }
-    }
-    return inherited;
+    return Inheritance(classifier).members();
 }
 
 Nodes interfacesOf(const Nodes& classifiers, Metaclass dependency) {

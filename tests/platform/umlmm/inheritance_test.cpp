@@ -49,8 +49,24 @@ TEST_F(Inheritance, MembersAreInheritedOnceUnlessPrivateOrRedefined) {
     const Value both = sequenceOf("NamedElement", {id, secret});
     EXPECT_EQ(ask(left, "inherit", both), "secret");
     EXPECT_EQ(ask(right, "inherit", both), "id secret");
+    EXPECT_EQ(read(bottom, "inheritedMember"), "key Nested id");
     bottom.get("general").call("pop_back");
     EXPECT_EQ(read(bottom, "inheritedMember"), "key");
+}
+
+TEST_F(Inheritance, WhatOneWayRedefinesComesByAnother) {
+    const Value id = attributeOf(top, "id");
+    const Value narrow = named("Class", "Narrow");
+    const Value wide = named("Class", "Wide");
+    const Value heir = named("Class", "Heir");
+    put(narrow, "general", right);
+    put(wide, "general", right);
+    heir.set("superClass", sequenceOf("Class", {left, narrow, wide}));
+    put(attributeOf(left, "leftId"), "redefinedProperty", id);
+    put(attributeOf(narrow, "narrowId"), "redefinedProperty", id);
+
+    EXPECT_EQ(read(heir, "inheritedMember"), "leftId narrowId id");
+    EXPECT_EQ(read(narrow, "inheritedMember"), "");
 }
 
 TEST_F(Inheritance, WalksEndOnACycle) {
