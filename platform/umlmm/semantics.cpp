@@ -7,23 +7,30 @@ namespace umlmm::impl {
 namespace {
 
 /// `root` and what `step` reaches from it, each after what it reaches, except around a cycle.
+/// `isCut` becomes true if a cycle that avoids `root` put an element before something it reaches.
 template <class Step>
-Nodes postOrder(Node& root, Step step) {
+Nodes postOrder(Node& root, Step step, bool& isCut) {
     struct Visit {
         Node* node;
         Nodes successors;
         std::size_t done = 0;
     };
     Nodes order;
-    std::unordered_set<Node*> reached{&root};
+    std::unordered_map<Node*, bool> isOrdered{{&root, false}};
     std::vector<Visit> path{{&root, step(root)}};
     while (!path.empty()) {
         Visit& visit = path.back();
         if (visit.done == visit.successors.size()) {
             order.push_back(visit.node);
+            isOrdered[visit.node] = true;
             path.pop_back();
-        } else if (Node* next = visit.successors[visit.done++]; reached.insert(next).second) {
+            continue;
+        }
+        Node* next = visit.successors[visit.done++];
+        if (const auto [known, isNew] = isOrdered.try_emplace(next, false); isNew) {
             path.push_back({next, step(*next)});
+        } else {
+            isCut = isCut || (next != &root && !known->second);
         }
     }
     return order;
@@ -107,9 +114,10 @@ Members visibleGiven(Node& package, const Members& imports) {
 
 /// All that the imports of a namespace bring, with what collides or is hidden.
 Members importsOf(Node& space) {
-    // The first pass follows every import, since a private one can collide with a public one. The
-    // second follows only the namespace's own private imports, and those last, so that what a cycle
-    // cuts short is never the way by which something is imported publicly.
+    // The first pass follows every import, since a private one can collide with a public one. Where
+    // a cycle cut it short, the second follows only the namespace's own private imports, and those
+    // last, so that what a cycle cuts short is never the way by which something is imported
+    // publicly.
     const auto everyPackage = [](Node& importer) {
         return all(all(&importer, "Namespace.packageImport"), "PackageImport.importedPackage");
     };
@@ -120,13 +128,18 @@ Members importsOf(Node& space) {
                    "PackageImport.importedPackage");
     };
     VisibleMembers visible;
-    for (const Nodes& pass : {postOrder(space, everyPackage), postOrder(space, importedPackages)}) {
-        for (Node* package : pass) {
+    const auto follow = [&](const Nodes& order) {
+        for (Node* package : order) {
             if (package != &space) {
                 visible.insert_or_assign(package,
                                          visibleGiven(*package, importsGiven(*package, visible)));
             }
         }
+    };
+    bool isCut = false;
+    follow(postOrder(space, everyPackage, isCut));
+    if (isCut) {
+        follow(postOrder(space, importedPackages, isCut));
     }
     return offeredGiven(space, visible);
 }
