@@ -94,6 +94,8 @@ void ModelCache::bindModel(const std::u16string& uri, const Model& model) {
 
 void ModelCache::unbindModel(const ModelIntf& model) noexcept {
     const auto bound = models_.find(model.getUri().text());
+    // The factory may hold the last reference on a model that is not bound.
+    factories_.erase(&model);
     if (bound != models_.end() && bound->second.intf() == &model) {
         models_.erase(bound);
     }

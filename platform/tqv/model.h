@@ -6,7 +6,6 @@
 #include "platform/tqv/text.h"
 
 #include <map>
-#include <memory>
 
 namespace TQV {
 
@@ -48,7 +47,7 @@ public:
     virtual Deviant deviant() const = 0;
     /// Raises if the model is destroyed.
     virtual void keep(ModelMember& member) = 0;
-    /// Destroys the members, and takes the model out of the cache.
+    /// Destroys the members, and takes the model and its factory out of the cache.
     virtual void destroy(Deviant deviant) = 0;
     virtual bool isValid() const = 0;
 };
@@ -83,7 +82,8 @@ struct FactoryIntf {
 
 } // namespace NSInterface
 
-/// Keeps models, by URI, until they are destroyed or the host shuts down.
+/// Keeps models, by URI, and their factories, until the models are destroyed or the host shuts
+/// down. A factory keeps its model, so a destroyed one lasts as long as a host object of either.
 class ModelCache {
 public:
     static constexpr const char16_t* UNTITLED = u"untitled";
@@ -94,12 +94,11 @@ public:
     std::u16string getNextAvailableModelUri(const std::u16string& baseName);
     /// Raises if the URI is taken.
     void bindModel(const std::u16string& uri, const Model& model);
+    /// Lets go of the model and of its factory.
     void unbindModel(const NSInterface::ModelIntf& model) noexcept;
 
-    /// The place of a model's factory. Nothing counts references to a factory, so it stays here,
-    /// even beyond its model, until the host shuts down.
-    std::unique_ptr<NSInterface::FactoryObjectIntf>&
-    factoryOf(const NSInterface::ModelIntf& model) {
+    /// The place of a model's factory.
+    CountedPtr<NSInterface::FactoryObjectIntf>& factoryOf(const NSInterface::ModelIntf& model) {
         return factories_[&model];
     }
 
@@ -107,8 +106,7 @@ public:
 
 private:
     std::map<std::u16string, Model> models_;
-    std::map<const NSInterface::ModelIntf*, std::unique_ptr<NSInterface::FactoryObjectIntf>>
-        factories_;
+    std::map<const NSInterface::ModelIntf*, CountedPtr<NSInterface::FactoryObjectIntf>> factories_;
     std::uint64_t lastNumber_ = 0;
 };
 

@@ -5,7 +5,7 @@
 namespace umlmm {
 namespace {
 
-class FactoryImpl final : public NSInterface::FactoryIntf {
+class FactoryImpl final : public TQV::Counted<NSInterface::FactoryIntf> {
 public:
     explicit FactoryImpl(TQV::NSInterface::ModelIntf* model) : model_(model) {}
 
@@ -51,7 +51,8 @@ NSInterface::FactoryIntf* NSInterface::FactoryIntf::createNewFactory(const TQV::
                  "Cannot create a factory for a null or destroyed model");
     auto& factory = TQV::ModelCache::instance().factoryOf(*model.intf());
     if (!factory) {
-        factory = std::make_unique<FactoryImpl>(model.intf());
+        factory =
+            TQV::CountedPtr<TQV::NSInterface::FactoryObjectIntf>(new FactoryImpl(model.intf()));
     }
     return static_cast<FactoryIntf*>(factory.get());
 }

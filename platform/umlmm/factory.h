@@ -6,17 +6,13 @@
 namespace umlmm {
 namespace NSInterface {
 
-/// Creates elements in one model. Nothing counts references to it: it lasts until the host shuts
-/// down, and raises once its model is destroyed.
+/// Creates elements in one model. It keeps the model, and raises once that is destroyed.
 class FactoryIntf : public TQV::Castable<FactoryIntf, TQV::NSInterface::FactoryObjectIntf> {
 public:
     using Domain = VisitationDomain;
 
-    /// A model has one factory. Raises for a null or destroyed model.
+    /// A model has one factory while it lives. Raises for a null or destroyed model.
     static FactoryIntf* createNewFactory(const TQV::Model& model);
-
-    void incRef() const final {}
-    void decRef() const final {}
 
     /// An element of the concrete metaclass of this name.
     virtual TQV::Object createFromString(TQV::Deviant deviant, const TQV::String& metaclass) = 0;

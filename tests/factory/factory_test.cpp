@@ -1,4 +1,5 @@
 #include "platform/tqv/deviant.h"
+#include "platform/tqv/reference_counting.h"
 #include "tests/support/model_fixture.h"
 
 namespace {
@@ -60,6 +61,42 @@ TEST_F(UmlFactory, NeedsALivingModelButOutlivesIt) {
     EXPECT_NE(factoryOf(newModel()), factory);
     EXPECT_RAISES(create("Class"), "destroyed");
     EXPECT_RAISES(factory.call("createFromString", "Class"), "destroyed");
+}
+
+TEST_F(UmlFactory, IsKeptWithItsModelAndThenOnlyByItsHostObjects) {
+    const std::size_t before = TQV::Cleanup::liveObjects();
+    Value other = newModel();
+    factoryOf(other);
+    const std::size_t kept = TQV::Cleanup::liveObjects();
+    Value left = factoryOf(other);
+    EXPECT_EQ(TQV::Cleanup::liveObjects(), kept) << "a model has one factory";
+
+    other.call("destroy");
+    other = Value();
+    EXPECT_EQ(TQV::Cleanup::liveObjects(), kept) << "the factory keeps its model";
+    EXPECT_RAISES(left.call("createClass"), "The model has been destroyed");
+    left = Value();
+    EXPECT_EQ(TQV::Cleanup::liveObjects(), before);
+}
+
+TEST_F(UmlFactory, OneLeftBehindByItsModelStaysItself) {
+    Value other = newModel();
+    const Value left = factoryOf(other);
+    const Value leftView = readOnly(left);
+    other.call("destroy");
+    other = Value();
+
+    for (int round = 0; round < 4; ++round) {
+        const Value next = newModel();
+        const Value made = factoryOf(next);
+        EXPECT_NE(made, left);
+        EXPECT_EQ(relationsOf(readOnly(made), leftView).substr(0, 2), "ne");
+        next.call("destroy");
+    }
+    EXPECT_EQ(readOnly(left), leftView);
+    EXPECT_RAISES(left.call("createClass"), "The model has been destroyed");
+    EXPECT_RAISES(left.call("createFromString", "Class"), "The model has been destroyed");
+    EXPECT_EQ(left.call("createFromString", "Integer", "7").call("toString"), "7");
 }
 
 TEST_F(UmlFactory, ANullFactoryCreatesNothing) {

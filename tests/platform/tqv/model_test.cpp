@@ -50,11 +50,14 @@ TEST_F(Models, DestroyingOneTakesItsElementsAndNoOthers) {
     EXPECT_EQ(foreign.get("name"), "alive");
 }
 
-TEST_F(Models, ADestroyedOneIsFreedWithItsLastHostObject) {
+TEST_F(Models, ADestroyedOneAndItsFactoryAreFreedWithTheirLastHostObjects) {
+    const Value element = create("Class");
     const std::size_t before = TQV::Cleanup::liveObjects();
-    {
+    for (int round = 0; round < 3; ++round) {
         const Value other = host.call("umlmm.Factory.createNewModel");
         host.call("umlmm.Class", other);
+        host.call("umlmm.Factory.createNewFactory", other);
+        const Value seenThere = element.call("asDeviant", other).call("asImmutable");
         other.call("destroy");
     }
     EXPECT_EQ(TQV::Cleanup::liveObjects(), before);
