@@ -3,9 +3,8 @@
 #include "platform/tqv/deviant_registry.h"
 
 void TQV::hb::ClassMetaData::destroyInstance(const xobj::ZAZClient* /*client*/, void* key) {
-    const ReferenceCountingIntf* object = DeviantRegistry::getVariantInfo(key).intf;
     xobj::factory::basic::BindingRegistry::remove(key);
-    if (object) {
+    if (const ReferenceCountingIntf* object = DeviantRegistry::release(key)) {
         object->decRef();
     }
 }

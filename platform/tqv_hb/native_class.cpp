@@ -87,7 +87,7 @@ void ClassInfo::initializeClass(xobj::ZAZClass* hostClass, const xobj::ZAZClient
 
 void ClassInfo::destroyInstance(const xobj::ZAZClient* /*client*/, void* key) {
     BindingRegistry::remove(key);
-    if (const ReferenceCountingIntf* object = DeviantRegistry::getVariantInfo(key).intf) {
+    if (const ReferenceCountingIntf* object = DeviantRegistry::release(key)) {
         object->decRef();
     }
 }

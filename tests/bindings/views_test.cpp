@@ -87,6 +87,69 @@ TEST_P(ElementViews, ANullHandleHasNullViews) {
     EXPECT_RAISES(host.call(mutableClass + ".destroy", Value()), "Cannot access NULL ref");
 }
 
+class ViewLifetimes : public ModelFixture {
+protected:
+    Value newModel() { return host.call("umlmm.Factory.createNewModel"); }
+};
+
+TEST_F(ViewLifetimes, EachKeepsItsIdentityAndDeviantWhileOthersAreDropped) {
+    const Value owner = create("Package");
+    add(owner, "packagedElement", "Class");
+    const Values deviants{model, newModel(), newModel(), newModel(), newModel()};
+    const auto element = [&] { return owner.get("packagedElement").call("at", 1); };
+    // In deviant i / 2; read-only if i is odd.
+    const auto viewOf = [&](const Value& object, std::size_t i) {
+        const Value view = object.call("asDeviant", deviants[i / 2]);
+        return i % 2 == 0 ? view : view.call("asImmutable");
+    };
+    // Made in this order, the views take these places among those of the element: the first two
+    // are found directly, the others through a table.
+    const std::vector<std::vector<std::size_t>> drops{
+        {0}, {1}, {2}, {9}, {0, 1}, {1, 2, 3}, {0, 2, 4, 6, 8}};
+    for (const auto& dropped : drops) {
+        Values views;
+        for (std::size_t i = 0; i < 2 * deviants.size(); ++i) {
+            views.push_back(viewOf(element(), i));
+        }
+        for (const std::size_t i : dropped) {
+            views[i] = Value();
+        }
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            const Value again = viewOf(element(), i);
+            if (!views[i].isEmpty()) {
+                EXPECT_EQ(again, views[i]) << i;
+            }
+            EXPECT_EQ(again.get("owner"), viewOf(owner, i)) << i;
+        }
+    }
+}
+
+TEST_F(ViewLifetimes, OneLeftBehindStaysItselfWhileOthersComeAndGo) {
+    const Value element = create("Class");
+    Value gone = create("Class");
+    Value other = newModel();
+    const Value seenThere = element.call("asDeviant", other);
+    const Value destroyedView = gone.call("asImmutable");
+    other.call("destroy");
+    gone.call("destroy");
+    other = gone = Value();
+
+    for (int round = 0; round < 4; ++round) {
+        const Value next = newModel();
+        const Value seenNext = element.call("asDeviant", next);
+        for (const Value& made : {seenNext, seenNext.call("asImmutable"), create("Class"),
+                                  create("Class").call("asImmutable")}) {
+            EXPECT_NE(made, seenThere);
+            EXPECT_NE(made, destroyedView);
+        }
+        next.call("destroy");
+    }
+    EXPECT_EQ(seenThere.call("asDeviant", model), element);
+    EXPECT_EQ(seenThere.call("isvalid"), true);
+    EXPECT_EQ(destroyedView.call("isvalid"), false);
+    EXPECT_RAISES(destroyedView.get("name"), "The element has been destroyed");
+}
+
 class BindingPattern : public SweepFixture {
 protected:
     std::string methodsOf(const std::string& hostClass) {

@@ -83,4 +83,26 @@ TEST(DeviantRegistry, ALockTouchesOnlyTheMutableViewAndDiesWithTheObject) {
     EXPECT_FALSE(isImmutable(object, false));
 }
 
+TEST(DeviantRegistry, LettingGoOfAnIdDropsItsViewUnlessThatIsLocked) {
+    const auto object = TQV::castTo<TQV::Object>(TQV::NSInterface::FactoryIntf::createNewModel());
+    const auto idOf = [&](bool immutable) {
+        return Registry::getId(object.intf(), object.deviant(), immutable);
+    };
+    void* const locked = idOf(false);
+    void* const dropped = idOf(true);
+    Registry::setIsImmutable(object, true);
+
+    for (void* id : {locked, dropped}) {
+        EXPECT_EQ(Registry::release(id), object.intf());
+    }
+    EXPECT_EQ(idOf(false), locked);
+    EXPECT_TRUE(Registry::isImmutable(locked));
+    EXPECT_EQ(Registry::getVariantInfo(dropped).intf, nullptr);
+    EXPECT_NE(idOf(true), dropped);
+    for (const void* id : std::array<const void*, 3>{dropped, nullptr, &object}) {
+        EXPECT_EQ(Registry::release(id), nullptr);
+    }
+    EXPECT_EQ(Registry::getVariantInfo(locked).intf, object.intf());
+}
+
 } // namespace
