@@ -19,60 +19,79 @@ class MultiIndexImplForPrimitives : public Generic::SequenceIntf {
     using IteratorIntf = Generic::IteratorIntf;
     using IteratorOwner = Generic::IteratorOwner;
 
-    using Sorted = boost::multi_index::ordered_non_unique<KeyOf>;
-    using Members = std::conditional_t<unique, boost::multi_index::ordered_unique<KeyOf>, Sorted>;
+    /// An element, and the iterators that stand on it: they follow it wherever the indices move it,
+    /// and see a value that replaces it. The indices hold entries constant, and standing on one
+    /// changes no value.
+    struct Entry {
+        explicit Entry(const T& value) : element(value) {} // NOLINT(modernize-pass-by-value)
+        Entry& operator=(const Entry& other) {
+            element = other.element;
+            return *this;
+        }
+
+        T element;
+        mutable TrackedIterator::Anchor iterators;
+    };
+    struct KeyOfEntry {
+        using result_type = typename KeyOf::result_type;
+        decltype(auto) operator()(const Entry& entry) const { return KeyOf()(entry.element); }
+    };
+
+    using Sorted = boost::multi_index::ordered_non_unique<KeyOfEntry>;
+    using Members =
+        std::conditional_t<unique, boost::multi_index::ordered_unique<KeyOfEntry>, Sorted>;
     using Container = boost::multi_index_container<
-        T, boost::multi_index::indexed_by<boost::multi_index::random_access<>, Sorted, Members>>;
+        Entry,
+        boost::multi_index::indexed_by<boost::multi_index::random_access<>, Sorted, Members>>;
     using Position = typename Container::const_iterator;
 
+    /// Removing an entry makes its iterators invalid; nothing else does.
     struct Storage : TrackedIterator::Storage {
         /// An element's key is its address. That of the end, which no edit affects, is 0.
-        static TrackedIterator::Key keyOf(const T& element) {
-            return reinterpret_cast<TrackedIterator::Key>(&element);
-        }
         TrackedIterator::Key keyAt(Position position) const {
-            return position == container.end() ? 0 : keyOf(*position);
+            return position == container.end() ? 0
+                                               : reinterpret_cast<TrackedIterator::Key>(&*position);
         }
-
-        /// Before these elements are removed.
-        template <class Range>
-        void invalidateAt(Range first, Range last) noexcept {
-            for (; first != last; ++first) {
-                invalidate(keyOf(*first), keyOf(*first));
-            }
+        TrackedIterator::Anchor& anchorAt(Position position) const {
+            return position == container.end() ? end : position->iterators;
         }
 
         Container container;
+        mutable TrackedIterator::Anchor end;
     };
 
     class Iterator final : public TrackedIterator {
     public:
         Iterator(const std::shared_ptr<TrackedIterator::Storage>& storage, Key key,
                  Position position)
-            : TrackedIterator(storage, key), position_(position) {}
+            : TrackedIterator(storage, key, shared(*storage).anchorAt(position)),
+              position_(position) {}
 
         Position position() const { return position_; }
 
         Ref current(const Deviant&) const override {
             Generic::check::notAtEnd(key() == 0);
-            return Generic::makeValueRef(*position_);
+            return Generic::makeValueRef(position_->element);
         }
         void next(const Deviant&) override {
             Generic::check::notAtEnd(key() == 0);
-            setKey(shared().keyAt(++position_));
+            ++position_;
+            moveTo(shared().keyAt(position_), shared().anchorAt(position_));
         }
         void previous(const Deviant&) override {
             Generic::check::notAtBeginning(key() == shared().keyAt(shared().container.begin()));
-            setKey(shared().keyAt(--position_));
+            --position_;
+            moveTo(shared().keyAt(position_), shared().anchorAt(position_));
         }
         IteratorOwner clone() const override {
             return std::make_unique<Iterator>(storage(), key(), position_);
         }
 
     private:
-        const auto& shared() const {
-            return static_cast<const MultiIndexImplForPrimitives::Storage&>(*storage());
+        static const auto& shared(const TrackedIterator::Storage& storage) {
+            return static_cast<const MultiIndexImplForPrimitives::Storage&>(storage);
         }
+        const auto& shared() const { return shared(*storage()); }
 
         Position position_;
     };
@@ -83,22 +102,19 @@ public:
 
     Ref generic_at(const Deviant&, int index) const override {
         Generic::check::index(index, size(), line(251));
-        return Generic::makeValueRef(container()[index]);
+        return Generic::makeValueRef(container()[index].element);
     }
     Ref generic_front(const Deviant&) const override {
         Generic::check::notEmpty(size(), line(261));
-        return Generic::makeValueRef(container().front());
+        return Generic::makeValueRef(container().front().element);
     }
     Ref generic_back(const Deviant&) const override {
         Generic::check::notEmpty(size(), line(270));
-        return Generic::makeValueRef(container().back());
+        return Generic::makeValueRef(container().back().element);
     }
     IteratorOwner generic_begin(const Deviant&) const override { return iteratorAt(begin()); }
     IteratorOwner generic_end(const Deviant&) const override { return iteratorAt(end()); }
-    void generic_clear(const Deviant&) override {
-        storage_->invalidate(1);
-        container().clear();
-    }
+    void generic_clear(const Deviant&) override { container().clear(); }
     int generic_size(const Deviant&) const override { return static_cast<int>(size()); }
     bool generic_empty(const Deviant&) const override { return container().empty(); }
 
@@ -113,33 +129,33 @@ public:
     IteratorOwner generic_erase(const Deviant&, const IteratorIntf* position) override {
         const Position where = positionOf(position);
         Generic::check::notAtEnd(where == end());
-        return iteratorAt(erase(where, where + 1));
+        return iteratorAt(container().erase(where, where + 1));
     }
     IteratorOwner generic_erase(const Deviant&, const IteratorIntf* first,
                                 const IteratorIntf* last) override {
         const Position from = positionOf(first);
         const Position to = positionOf(last);
         Generic::check::range(from <= to);
-        return iteratorAt(erase(from, to));
+        return iteratorAt(container().erase(from, to));
     }
     void generic_erase(const Deviant&, int index) override {
         Generic::check::index(index, size(), line(351));
-        erase(begin() + index, begin() + index + 1);
+        container().erase(begin() + index, begin() + index + 1);
     }
     void generic_pop_back(const Deviant&) override {
         Generic::check::notEmpty(size(), line(362));
-        erase(end() - 1, end());
+        container().erase(end() - 1, end());
     }
     void generic_pop_front(const Deviant&) override {
         Generic::check::notEmpty(size(), line(371));
-        erase(begin(), begin() + 1);
+        container().erase(begin(), begin() + 1);
     }
 
     void generic_push_back(const Deviant&, Ref value) override { insert(end(), value); }
     void generic_push_front(const Deviant&, Ref value) override { insert(begin(), value); }
     void generic_replace(const Deviant&, int index, Ref value) override {
         Generic::check::index(index, size(), line(412));
-        container().replace(begin() + index, Generic::unbox<T>(value));
+        container().replace(begin() + index, Entry(Generic::unbox<T>(value)));
     }
 
     bool generic_contains(const Deviant&, Ref value) const override {
@@ -155,7 +171,6 @@ public:
         auto& sorted = container().template get<1>();
         const auto [first, last] = sorted.equal_range(Generic::unbox<T>(value));
         const std::size_t before = size();
-        storage_->invalidateAt(first, last);
         sorted.erase(first, last);
         return static_cast<int>(before - size());
     }
@@ -178,17 +193,23 @@ private:
         return std::make_unique<Iterator>(storage_, storage_->keyAt(position), position);
     }
 
-    /// The position of the new element, or of the equal one that kept it out.
+    /// The position of the new element, or of the equal one that kept it out. An entry is made only
+    /// to be kept, so a refusal copies no value. In a unique sequence both sorted indices have one
+    /// order, so the place where the search for an equal one ends is the new one's place in both.
     Position insert(Position before, const Ref& value) {
-        return container().insert(before, Generic::unbox<T>(value)).first;
-    }
-
-    Position erase(Position first, Position last) {
-        if (first == last) {
-            return last;
+        const T& element = Generic::unbox<T>(value);
+        if constexpr (unique) {
+            auto& members = container().template get<2>();
+            const auto after = members.lower_bound(element);
+            if (after != members.end() && !members.key_comp()(element, after->element)) {
+                return container().template project<0>(after);
+            }
+            const Position added =
+                container().template project<0>(members.emplace_hint(after, element));
+            container().relocate(before, added);
+            return added;
         }
-        storage_->invalidateAt(first, last);
-        return container().erase(first, last);
+        return container().emplace(before, element).first;
     }
 
     std::shared_ptr<Storage> storage_ = std::make_shared<Storage>();

@@ -2,29 +2,43 @@
 
 namespace TQV {
 
-TrackedIterator::TrackedIterator(std::shared_ptr<Storage> storage, Key key)
+TrackedIterator::TrackedIterator(std::shared_ptr<Storage> storage, Key key, Anchor& anchor) noexcept
     : storage_(std::move(storage)), key_(key) {
-    storage_->valid_.insert(*this);
+    link(anchor);
 }
 
 TrackedIterator::~TrackedIterator() {
-    untrack();
+    unlink();
 }
 
-void TrackedIterator::untrack() noexcept {
-    if (hook_.is_linked()) {
-        storage_->valid_.erase(storage_->valid_.iterator_to(*this));
+void TrackedIterator::link(Anchor& anchor) noexcept {
+    next_ = anchor.first_;
+    if (next_) {
+        next_->link_ = &next_;
+    }
+    link_ = &anchor.first_;
+    anchor.first_ = this;
+}
+
+void TrackedIterator::unlink() noexcept {
+    if (link_) {
+        *link_ = next_;
+        if (next_) {
+            next_->link_ = link_;
+        }
+        link_ = nullptr;
+        next_ = nullptr;
     }
 }
 
-void TrackedIterator::setKey(Key key) noexcept {
-    untrack();
+void TrackedIterator::moveTo(Key key, Anchor& anchor) noexcept {
+    unlink();
     key_ = key;
-    storage_->valid_.insert(*this);
+    link(anchor);
 }
 
 TrackedIterator::Key TrackedIterator::key() const {
-    Generic::check::notStale(!hook_.is_linked());
+    Generic::check::notStale(link_ == nullptr);
     return key_;
 }
 
@@ -46,8 +60,11 @@ bool TrackedIterator::equal(const IteratorIntf* other) const {
     return own && own->key() == here;
 }
 
-void TrackedIterator::Storage::invalidate(Key first, Key last) noexcept {
-    valid_.erase(valid_.lower_bound(first), valid_.upper_bound(last));
+TrackedIterator::Anchor::Anchor(Anchor&& other) noexcept
+    : first_(std::exchange(other.first_, nullptr)) {
+    if (first_) {
+        first_->link_ = &first_;
+    }
 }
 
 } // namespace TQV

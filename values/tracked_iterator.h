@@ -4,7 +4,7 @@
 
 #include "platform/tqv/sequence.h"
 
-#include <boost/intrusive/set.hpp>
+#include <utility>
 
 namespace TQV {
 
@@ -17,7 +17,10 @@ public:
     /// Stands for a position. Two iterators of one container are equal if their keys are.
     using Key = std::uintptr_t;
     class Storage;
+    class Anchor;
 
+    TrackedIterator(const TrackedIterator&) = delete;
+    TrackedIterator& operator=(const TrackedIterator&) = delete;
     ~TrackedIterator() override;
 
     bool equal(const IteratorIntf* other) const final;
@@ -29,41 +32,51 @@ public:
     Key key() const;
 
 protected:
-    TrackedIterator(std::shared_ptr<Storage> storage, Key key);
+    /// The anchor is that of the key's position, in this storage.
+    TrackedIterator(std::shared_ptr<Storage> storage, Key key, Anchor& anchor) noexcept;
 
     const std::shared_ptr<Storage>& storage() const { return storage_; }
-    void setKey(Key key) noexcept;
+    void moveTo(Key key, Anchor& anchor) noexcept;
 
 private:
-    struct KeyOf {
-        using type = Key;
-        const Key& operator()(const TrackedIterator& iterator) const { return iterator.key_; }
-    };
-    using Hook = boost::intrusive::set_member_hook<>;
-
     static const TrackedIterator* over(const Storage& storage, const IteratorIntf* iterator);
-    void untrack() noexcept;
+    void link(Anchor& anchor) noexcept;
+    void unlink() noexcept;
 
     std::shared_ptr<Storage> storage_;
     Key key_;
-    Hook hook_; ///< Linked for as long as the iterator is valid.
+    TrackedIterator* next_ = nullptr; ///< At the same position.
+    /// What points to this iterator: its anchor, or the one before it. Null once it is not valid.
+    TrackedIterator** link_ = nullptr;
 };
 
-/// Base of what a container shares with its iterators, which keep it alive. It finds the valid ones
-/// by key, in a time that depends on how many there are and not on the size of the container.
-class TrackedIterator::Storage {
+/// Base of what a container shares with its iterators, which keep it alive.
+class TrackedIterator::Storage {};
+
+/// A position of a container, which knows the iterators that stand at it. They cease to be valid
+/// when it is destroyed; none of them is found by searching, so no step costs more for there being
+/// many. A move takes them along, as when a vector of anchors grows.
+class TrackedIterator::Anchor {
 public:
-    /// Those whose key is from `first` to `last`, inclusive.
-    void invalidate(Key first, Key last = ~Key{0}) noexcept;
+    Anchor() = default;
+    Anchor(Anchor&& other) noexcept;
+    ~Anchor() { invalidate(); }
 
 private:
     friend TrackedIterator;
 
-    boost::intrusive::multiset<
-        TrackedIterator,
-        boost::intrusive::member_hook<TrackedIterator, Hook, &TrackedIterator::hook_>,
-        boost::intrusive::key_of_value<KeyOf>>
-        valid_;
+    void invalidate() noexcept;
+
+    TrackedIterator* first_ = nullptr;
 };
+
+// Inline, since every entry that a container destroys comes here, nearly always without iterators.
+inline void TrackedIterator::Anchor::invalidate() noexcept {
+    while (first_) {
+        TrackedIterator* const stale = std::exchange(first_, first_->next_);
+        stale->next_ = nullptr;
+        stale->link_ = nullptr;
+    }
+}
 
 } // namespace TQV

@@ -19,14 +19,31 @@ class ListQImplForPrimitives : public Generic::SequenceIntf {
     using Array = std::vector<T>;
 
     struct Storage : TrackedIterator::Storage {
+        /// Made as far as an iterator goes, so that a list without iterators has none. Making one
+        /// may raise, so an iterator takes its anchor before it leaves its place.
+        TrackedIterator::Anchor& anchorAt(std::size_t index) const {
+            if (index >= anchors.size()) {
+                anchors.resize(index + 1);
+            }
+            return anchors[index];
+        }
+
+        /// Those at this index and after it.
+        void invalidate(std::size_t first) noexcept {
+            if (first < anchors.size()) {
+                anchors.resize(first);
+            }
+        }
+
         Performance::COWWrapperContainerSequential<Array> array;
+        mutable std::vector<TrackedIterator::Anchor> anchors;
     };
 
     /// Its key is its index.
     class Iterator final : public TrackedIterator {
     public:
         Iterator(const std::shared_ptr<TrackedIterator::Storage>& storage, Key index)
-            : TrackedIterator(storage, index) {}
+            : TrackedIterator(storage, index, shared(*storage).anchorAt(index)) {}
 
         Ref current(const Deviant&) const override {
             Generic::check::notAtEnd(key() == array().size());
@@ -34,20 +51,22 @@ class ListQImplForPrimitives : public Generic::SequenceIntf {
         }
         void next(const Deviant&) override {
             Generic::check::notAtEnd(key() == array().size());
-            setKey(key() + 1);
+            moveTo(key() + 1, shared().anchorAt(key() + 1));
         }
         void previous(const Deviant&) override {
             Generic::check::notAtBeginning(key() == 0);
-            setKey(key() - 1);
+            moveTo(key() - 1, shared().anchorAt(key() - 1));
         }
         IteratorOwner clone() const override {
             return std::make_unique<Iterator>(storage(), key());
         }
 
     private:
-        const Array& array() const {
-            return static_cast<const ListQImplForPrimitives::Storage&>(*storage()).array.read();
+        static const auto& shared(const TrackedIterator::Storage& storage) {
+            return static_cast<const ListQImplForPrimitives::Storage&>(storage);
         }
+        const auto& shared() const { return shared(*storage()); }
+        const Array& array() const { return shared().array.read(); }
     };
 
 public:
