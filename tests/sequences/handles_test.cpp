@@ -30,6 +30,33 @@ TEST_F(SequenceHandles, AnIteratorKeepsItsSequenceAlive) {
     }
 }
 
+TEST_F(SequenceHandles, IteratorsOnOneElementLeaveItOneByOneAndLoseItTogether) {
+    const Value numbers = sequenceOf("Integer", {1, 2, 3});
+    const Value start = numbers.call("begin");
+    Values onTwo(6);
+    for (Value& iterator : onTwo) {
+        iterator = start.call("clone");
+        iterator.call("getNext");
+    }
+    onTwo[5] = onTwo[4] = onTwo[2] = onTwo[0] = Value(); // The newest two, one between, the oldest.
+    const Value leaver = onTwo[1].call("clone");
+    leaver.call("getNext");
+
+    const Value following = numbers.call("erase", onTwo[3]);
+
+    for (const Value& iterator : {onTwo[1], onTwo[3]}) {
+        for (const char* method : {"item", "getNext", "getPrev", "clone"}) {
+            EXPECT_RAISES(iterator.call(method), "no longer valid");
+        }
+        EXPECT_RAISES(leaver.call("eq", iterator), "no longer valid");
+    }
+    EXPECT_EQ(following.call("eq", leaver), Value(true));
+    EXPECT_EQ(leaver.call("item"), Value(3));
+    leaver.call("getPrev");
+    EXPECT_EQ(leaver.call("eq", start), Value(true));
+    EXPECT_EQ(numbers.items(), (Values{1, 3}));
+}
+
 TEST_F(SequenceHandles, AnIteratorOfADestroyedElementsPropertyRaises) {
     const Value expression = create("OpaqueExpression");
     expression.get("body").call("append", "text");

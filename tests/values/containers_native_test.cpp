@@ -224,6 +224,38 @@ TEST_P(ValueContainer, OnlyTheMultiIndexSequenceNamesItsHostClass) {
                  isList() ? "default" : "umlmm.ImmutableSequenceOfInteger");
 }
 
+TEST(ValueList, AnEditInvalidatesEveryIteratorAtAndAfterItsPlace) {
+    const TQV::Sequence<Integer> handle = make(Options::STD_VECTOR);
+    SequenceIntf& list = *handle.intf();
+    for (const int number : {7, 3, 5, 9}) {
+        list.generic_push_back(d, box(number));
+    }
+    // Two at each place, made from the first on, so that the places already taken move as the
+    // list makes room for more.
+    std::vector<IteratorOwner> iterators;
+    for (const IteratorOwner walker = list.generic_begin(d);; walker->next(d)) {
+        iterators.push_back(walker->clone());
+        iterators.push_back(walker->clone());
+        if (walker->equal(list.generic_end(d).get())) {
+            break;
+        }
+    }
+    iterators[1] = nullptr; // Of the first place, which has moved the most.
+
+    list.generic_erase(d, 2);
+    EXPECT_EQ(numberIn(iterators[0]->current(d)), 7);
+    EXPECT_EQ(numberIn(iterators[2]->current(d)), 3);
+    EXPECT_EQ(numberIn(iterators[3]->current(d)), 3);
+    for (std::size_t i = 4; i < iterators.size(); ++i) {
+        EXPECT_RAISES(iterators[i]->current(d), "no longer valid") << i;
+    }
+
+    list.generic_push_front(d, box(1));
+    for (const std::size_t i : {0, 2, 3}) {
+        EXPECT_RAISES(iterators[i]->next(d), "no longer valid") << i;
+    }
+}
+
 TEST(ValueSequenceCreator, RefusesWhatItCannotMakeAndPassesTheDeviantOn) {
     const std::string source = " at tqv/kernel/containers/sequence/SequenceCreator:";
     EXPECT_RAISES(make(Options::STD_VECTOR, true),
