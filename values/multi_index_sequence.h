@@ -129,26 +129,26 @@ public:
     IteratorOwner generic_erase(const Deviant&, const IteratorIntf* position) override {
         const Position where = positionOf(position);
         Generic::check::notAtEnd(where == end());
-        return iteratorAt(container().erase(where, where + 1));
+        return iteratorAt(erase(where, where + 1));
     }
     IteratorOwner generic_erase(const Deviant&, const IteratorIntf* first,
                                 const IteratorIntf* last) override {
         const Position from = positionOf(first);
         const Position to = positionOf(last);
         Generic::check::range(from <= to);
-        return iteratorAt(container().erase(from, to));
+        return iteratorAt(erase(from, to));
     }
     void generic_erase(const Deviant&, int index) override {
         Generic::check::index(index, size(), line(351));
-        container().erase(begin() + index, begin() + index + 1);
+        erase(begin() + index, begin() + index + 1);
     }
     void generic_pop_back(const Deviant&) override {
         Generic::check::notEmpty(size(), line(362));
-        container().erase(end() - 1, end());
+        erase(end() - 1, end());
     }
     void generic_pop_front(const Deviant&) override {
         Generic::check::notEmpty(size(), line(371));
-        container().erase(begin(), begin() + 1);
+        erase(begin(), begin() + 1);
     }
 
     void generic_push_back(const Deviant&, Ref value) override { insert(end(), value); }
@@ -194,22 +194,21 @@ private:
     }
 
     /// The position of the new element, or of the equal one that kept it out. An entry is made only
-    /// to be kept, so a refusal copies no value. In a unique sequence both sorted indices have one
-    /// order, so the place where the search for an equal one ends is the new one's place in both.
+    /// to be kept, so a refusal copies no value.
     Position insert(Position before, const Ref& value) {
         const T& element = Generic::unbox<T>(value);
         if constexpr (unique) {
-            auto& members = container().template get<2>();
-            const auto after = members.lower_bound(element);
-            if (after != members.end() && !members.key_comp()(element, after->element)) {
-                return container().template project<0>(after);
+            const auto& members = container().template get<2>();
+            if (const auto equal = members.find(element); equal != members.end()) {
+                return container().template project<0>(equal);
             }
-            const Position added =
-                container().template project<0>(members.emplace_hint(after, element));
-            container().relocate(before, added);
-            return added;
         }
         return container().emplace(before, element).first;
+    }
+
+    /// One instance for every way of removing, which the container's own would repeat in each.
+    [[gnu::noinline]] Position erase(Position first, Position last) {
+        return container().erase(first, last);
     }
 
     std::shared_ptr<Storage> storage_ = std::make_shared<Storage>();

@@ -67,4 +67,17 @@ TrackedIterator::Anchor::Anchor(Anchor&& other) noexcept
     }
 }
 
+TrackedIterator::Anchor& TrackedIterator::IndexedAnchors::at(std::size_t index) {
+    if (index >= anchors_.size()) {
+        anchors_.resize(index + 1);
+    }
+    return anchors_[index];
+}
+
+void TrackedIterator::IndexedAnchors::invalidateFrom(std::size_t first) noexcept {
+    if (first < anchors_.size()) {
+        anchors_.resize(first);
+    }
+}
+
 } // namespace TQV

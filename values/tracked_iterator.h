@@ -5,6 +5,7 @@
 #include "platform/tqv/sequence.h"
 
 #include <utility>
+#include <vector>
 
 namespace TQV {
 
@@ -18,6 +19,7 @@ public:
     using Key = std::uintptr_t;
     class Storage;
     class Anchor;
+    class IndexedAnchors;
 
     TrackedIterator(const TrackedIterator&) = delete;
     TrackedIterator& operator=(const TrackedIterator&) = delete;
@@ -68,6 +70,19 @@ private:
     void invalidate() noexcept;
 
     TrackedIterator* first_ = nullptr;
+};
+
+/// The positions of a container whose iterators stand at an index. An anchor is made as far as an
+/// iterator goes, so that a container without iterators has none.
+class TrackedIterator::IndexedAnchors {
+public:
+    /// Making one may raise, so an iterator takes its anchor before it leaves its place.
+    Anchor& at(std::size_t index);
+    /// Makes the iterators at this index and after it invalid.
+    void invalidateFrom(std::size_t first) noexcept;
+
+private:
+    std::vector<Anchor> anchors_;
 };
 
 // Inline, since every entry that a container destroys comes here, nearly always without iterators.

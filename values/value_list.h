@@ -19,31 +19,15 @@ class ListQImplForPrimitives : public Generic::SequenceIntf {
     using Array = std::vector<T>;
 
     struct Storage : TrackedIterator::Storage {
-        /// Made as far as an iterator goes, so that a list without iterators has none. Making one
-        /// may raise, so an iterator takes its anchor before it leaves its place.
-        TrackedIterator::Anchor& anchorAt(std::size_t index) const {
-            if (index >= anchors.size()) {
-                anchors.resize(index + 1);
-            }
-            return anchors[index];
-        }
-
-        /// Those at this index and after it.
-        void invalidate(std::size_t first) noexcept {
-            if (first < anchors.size()) {
-                anchors.resize(first);
-            }
-        }
-
         Performance::COWWrapperContainerSequential<Array> array;
-        mutable std::vector<TrackedIterator::Anchor> anchors;
+        mutable TrackedIterator::IndexedAnchors anchors;
     };
 
     /// Its key is its index.
     class Iterator final : public TrackedIterator {
     public:
         Iterator(const std::shared_ptr<TrackedIterator::Storage>& storage, Key index)
-            : TrackedIterator(storage, index, shared(*storage).anchorAt(index)) {}
+            : TrackedIterator(storage, index, shared(*storage).anchors.at(index)) {}
 
         Ref current(const Deviant&) const override {
             Generic::check::notAtEnd(key() == array().size());
@@ -51,11 +35,11 @@ class ListQImplForPrimitives : public Generic::SequenceIntf {
         }
         void next(const Deviant&) override {
             Generic::check::notAtEnd(key() == array().size());
-            moveTo(key() + 1, shared().anchorAt(key() + 1));
+            moveTo(key() + 1, shared().anchors.at(key() + 1));
         }
         void previous(const Deviant&) override {
             Generic::check::notAtBeginning(key() == 0);
-            moveTo(key() - 1, shared().anchorAt(key() - 1));
+            moveTo(key() - 1, shared().anchors.at(key() - 1));
         }
         IteratorOwner clone() const override {
             return std::make_unique<Iterator>(storage(), key());
@@ -146,7 +130,7 @@ public:
             return 0;
         }
         const std::size_t removed = std::erase(storage_->array.write(), Generic::unbox<T>(value));
-        storage_->invalidate(first);
+        storage_->anchors.invalidateFrom(first);
         return static_cast<int>(removed);
     }
 
@@ -177,14 +161,14 @@ private:
         const T& element = Generic::unbox<T>(value);
         Array& elements = storage_->array.write();
         elements.insert(elements.begin() + index, element);
-        storage_->invalidate(index);
+        storage_->anchors.invalidateFrom(index);
     }
 
     void erase(std::size_t first, std::size_t last) {
         Array& elements = storage_->array.write();
         if (first != last) {
             elements.erase(elements.begin() + first, elements.begin() + last);
-            storage_->invalidate(first);
+            storage_->anchors.invalidateFrom(first);
         }
     }
 
