@@ -178,7 +178,7 @@ Creation overloadOf(const Row& row) {
         std::string property(
             name.substr(prefix == std::string_view::npos ? sizeof " a" - 1 : prefix + 1));
         property.front() = static_cast<char>(std::tolower(property.front()));
-        creation.references.push_back({std::move(property), type});
+        creation.references.push_back({std::move(property), type, name.substr(1)});
     }
     return creation;
 }

@@ -27,6 +27,7 @@ struct Creation {
     struct Reference {
         std::string property;
         Metaclass type;
+        std::string_view argument{}; ///< A text that lasts, if the host names the argument.
     };
     static constexpr std::size_t maxReferences = 3;
 

@@ -33,6 +33,29 @@ int lineOfDefaultName(Metaclass metaclass) {
     }
 }
 
+std::string_view argumentName(const InitialReference& reference) {
+    return reference.argument.empty() ? reference.property : reference.argument;
+}
+
+void refuseOneElementForTwoOwners(const impl::Layout& layout,
+                                  std::span<const InitialReference> references) {
+    for (auto first = references.begin(); first != references.end(); ++first) {
+        for (auto second = std::next(first); second != references.end(); ++second) {
+            if (!first->element || first->element.intf() != second->element.intf()) {
+                continue;
+            }
+            const impl::Field& field = layout.fieldNamed(first->property);
+            const impl::Field& other = layout.fieldNamed(second->property);
+            if (field.owns && other.owns) {
+                TQV::fail(field.name() + " and " + other.name() +
+                          " cannot both contain the element given as " +
+                          std::string(argumentName(*first)) + " and " +
+                          std::string(argumentName(*second)));
+            }
+        }
+    }
+}
+
 } // namespace
 
 void NSInterface::refuseUnnamedInterface(Metaclass metaclass) {
@@ -54,11 +77,13 @@ TQV::ClassObject create(Metaclass metaclass, const TQV::Model& model,
         TQV::fail("Cannot create a " + std::string(nameOf(metaclass)) + " in a null model");
     }
     model.deviant().assertWritable(model.intf());
+    const impl::Layout& layout = impl::Layout::of(metaclass);
+    refuseOneElementForTwoOwners(layout, references);
     impl::Edit edit;
     impl::Node& node = edit.create(metaclass, *model.intf());
-    for (const auto& [property, element] : references) {
+    for (const auto& [property, element, argument] : references) {
         if (element) {
-            edit.set(node, node.layout().fieldNamed(property), &impl::Node::of(element.intf()));
+            edit.set(node, layout.fieldNamed(property), &impl::Node::of(element.intf()));
         }
     }
     edit.commit();

@@ -36,10 +36,12 @@ const TQV::CastKey& castTagsFor(Metaclass metaclass);
 struct InitialReference {
     const char* property = nullptr;
     TQV::ClassObject element{};
+    std::string_view argument{}; ///< What errors call it; the property's name if it is empty.
 };
 
 /// A new element of a concrete metaclass, which the model keeps until it is destroyed. Raises, and
-/// makes nothing, if the model is null or a reference cannot be set.
+/// makes nothing, if the model is null or a reference cannot be set. One element given for two
+/// references that would both own it is refused, since the second would take it from the first.
 TQV::ClassObject create(Metaclass metaclass, const TQV::Model& model,
                         std::span<const InitialReference> references = {});
 

@@ -1,4 +1,5 @@
 #include "tests/bindings/sweep_fixture.h"
+#include "tests/robustness/model_reader.h"
 
 #include <regex>
 
@@ -21,6 +22,7 @@ protected:
         std::string metaclass;
         Names types{};
         Names properties{};
+        Names arguments{}; ///< As the factory names them.
     };
 
     /// The create methods that take references. "aUmlmm_TimeInterval_Max" stands for "max".
@@ -39,9 +41,35 @@ protected:
                                               name->str(2));
                 overload.types.push_back(inputs.at(overload.properties.size()).text());
             }
+            for (std::string_view rest = names; !rest.empty();) {
+                const std::string_view argument = rest.substr(1, rest.find(',') - 1);
+                overload.arguments.emplace_back(argument);
+                rest.remove_prefix(std::min(rest.size(), argument.size() + 2));
+            }
         }
         EXPECT_EQ(found.size(), 67U);
         return found;
+    }
+
+    /// For each reference, whether the new element owns it.
+    std::vector<bool> ownedArguments(const Overload& overload) {
+        const Values references = referencesFor(overload);
+        const Value element = make(Way::Factory, overload.metaclass, references);
+        std::vector<bool> owned;
+        for (const Value& reference : references) {
+            owned.push_back(reference.get("owner") == element);
+        }
+        return owned;
+    }
+
+    /// Empty if no metaclass is of both types.
+    Value elementOfBoth(const std::string& first, const std::string& second) {
+        for (const std::string& kind : kindsOf(bareName(first))) {
+            if (std::ranges::count(kindsOf(bareName(second)), kind) != 0) {
+                return create(kind);
+            }
+        }
+        return {};
     }
 
     Values referencesFor(const Overload& overload) {
@@ -185,6 +213,46 @@ TEST_F(EveryConstructor, ReferencesOfOneTypeAreNotSwapped) {
             }
         }
     }
+}
+
+TEST_F(EveryConstructor, OneElementForTwoReferencesThatWouldBothOwnItIsRefused) try {
+    ModelReader reader(host);
+    std::size_t refusals = 0;
+    for (const Overload& overload : overloads()) {
+        SCOPED_TRACE(overload.metaclass);
+        const std::vector<bool> owned = ownedArguments(overload);
+        for (std::size_t i = 0; i < owned.size(); ++i) {
+            for (std::size_t j = i + 1; j < owned.size(); ++j) {
+                for (const Way way : ways) {
+                    Values references = referencesFor(overload);
+                    references[i] = references[j] =
+                        elementOfBoth(overload.types[i], overload.types[j]);
+                    if (references[i].isEmpty()) {
+                        continue;
+                    }
+                    if (!owned[i] || !owned[j]) {
+                        const Value element = make(way, overload.metaclass, references);
+                        EXPECT_EQ(contentsOf(element.get(overload.properties[i])),
+                                  Values{references[i]});
+                        EXPECT_EQ(contentsOf(element.get(overload.properties[j])),
+                                  Values{references[i]});
+                        continue;
+                    }
+                    const Names& names =
+                        way == Way::Factory ? overload.arguments : overload.properties;
+                    const std::vector<std::string> before = reader.read(references);
+                    EXPECT_RAISES(make(way, overload.metaclass, references),
+                                  "cannot both contain the element given as " + names[i] + " and " +
+                                      names[j]);
+                    EXPECT_EQ(reader.read(references), before);
+                    ++refusals;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(refusals, 4 * ways.size());
+} catch (const Violation& violation) {
+    FAIL() << violation.what;
 }
 
 TEST_F(EveryConstructor, NeedsAModelThatMayBeChanged) {
