@@ -208,10 +208,11 @@ void createInvoker(const Invoker& invoker, const xobj::ZAZClient* /*client*/, in
     validateFirstInput(invoker, &self);
 
     self.deviant().assertWritable(nullptr);
-    TQV::ClassObject element =
-        checkedFactory(self).create(self.deviant(), creation.metaclass, references);
-    element.setDeviant(self.deviant());
-    plhs[0] = namedResultToHost(element.intf(), element.deviant(), false, signature.result);
+    checkedFactory(self).create(self.deviant(), creation.metaclass, references,
+                                [&plhs, &signature](const TQV::ClassObject& element) {
+                                    plhs[0] = namedResultToHost(element.intf(), element.deviant(),
+                                                                false, signature.result);
+                                });
     noteResult(nlhs);
 }
 

@@ -65,12 +65,14 @@ void constructorInvoker(const Invoker& invoker, const xobj::ZAZClient* /*client*
     const Creation::Arguments references(creation, prhs + 1, signature.inputs.data() + 1);
     cosiGetArrayElement(plhs[0].array, 0)->getNativeKey(signature.result);
 
-    const TQV::ClassObject element = create(creation.metaclass, model, references);
-    TQV::ReferenceCountingIntf& object = element.checked();
-    xobj::factory::basic::BindingRegistry::announceForConstructor(
-        TQV::DeviantRegistry::getId(&object, element.deviant(), false), signature.result,
-        plhs[0].array, true);
-    object.incRef();
+    create(creation.metaclass, model, references,
+           [&plhs, &signature](const TQV::ClassObject& element) {
+               TQV::ReferenceCountingIntf& object = element.checked();
+               xobj::factory::basic::BindingRegistry::announceForConstructor(
+                   TQV::DeviantRegistry::getId(&object, element.deviant(), false), signature.result,
+                   plhs[0].array, true);
+               object.incRef();
+           });
     noteResult(nlhs);
 }
 

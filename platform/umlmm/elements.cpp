@@ -37,13 +37,14 @@ std::string_view argumentName(const InitialReference& reference) {
     return reference.argument.empty() ? reference.property : reference.argument;
 }
 
-void refuseOneElementForTwoOwners(const impl::Layout& layout,
+void refuseOneElementForTwoOwners(Metaclass metaclass,
                                   std::span<const InitialReference> references) {
     for (auto first = references.begin(); first != references.end(); ++first) {
         for (auto second = std::next(first); second != references.end(); ++second) {
             if (!first->element || first->element.intf() != second->element.intf()) {
                 continue;
             }
+            const impl::Layout& layout = impl::Layout::of(metaclass);
             const impl::Field& field = layout.fieldNamed(first->property);
             const impl::Field& other = layout.fieldNamed(second->property);
             if (field.owns && other.owns) {
@@ -72,22 +73,25 @@ const TQV::CastKey& castTagsFor(Metaclass metaclass) {
 }
 
 TQV::ClassObject create(Metaclass metaclass, const TQV::Model& model,
-                        std::span<const InitialReference> references) {
+                        std::span<const InitialReference> references, const Announce& announce) {
     if (!model) {
         TQV::fail("Cannot create a " + std::string(nameOf(metaclass)) + " in a null model");
     }
     model.deviant().assertWritable(model.intf());
-    const impl::Layout& layout = impl::Layout::of(metaclass);
-    refuseOneElementForTwoOwners(layout, references);
+    refuseOneElementForTwoOwners(metaclass, references);
     impl::Edit edit;
     impl::Node& node = edit.create(metaclass, *model.intf());
     for (const auto& [property, element, argument] : references) {
         if (element) {
-            edit.set(node, layout.fieldNamed(property), &impl::Node::of(element.intf()));
+            edit.set(node, node.layout().fieldNamed(property), &impl::Node::of(element.intf()));
         }
     }
+    TQV::ClassObject element(&node, model.deviant());
+    if (announce) {
+        announce(element);
+    }
     edit.commit();
-    return {&node, model.deviant()};
+    return element;
 }
 
 } // namespace umlmm

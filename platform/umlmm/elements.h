@@ -7,6 +7,8 @@
 #include "platform/umlmm/metaclass_list.h"
 #include "platform/umlmm/value_types.h"
 
+#include <functional>
+
 namespace TQV {
 class Model;
 }
@@ -39,11 +41,16 @@ struct InitialReference {
     std::string_view argument{}; ///< What errors call it; the property's name if it is empty.
 };
 
+/// Takes a new element, with its references set, before the model keeps it.
+using Announce = std::function<void(const TQV::ClassObject& element)>;
+
 /// A new element of a concrete metaclass, which the model keeps until it is destroyed. Raises, and
-/// makes nothing, if the model is null or a reference cannot be set. One element given for two
-/// references that would both own it is refused, since the second would take it from the first.
+/// makes nothing, if the model is null, a reference cannot be set, or `announce` raises. One
+/// element given for two references that would both own it is refused, since the second would take
+/// it from the first.
 TQV::ClassObject create(Metaclass metaclass, const TQV::Model& model,
-                        std::span<const InitialReference> references = {});
+                        std::span<const InitialReference> references = {},
+                        const Announce& announce = {});
 
 namespace NSInterface {
 

@@ -22,7 +22,7 @@ public:
         if (!found) {
             TQV::fail("There is no metaclass named '" + TQV::shown(metaclass.text()) + "'");
         }
-        return TQV::castTo<TQV::Object>(create(deviant, *found, {}));
+        return TQV::castTo<TQV::Object>(create(deviant, *found, {}, {}));
     }
 
     TQV::Object createFromString(TQV::Deviant /*deviant*/, const TQV::String& type,
@@ -36,8 +36,9 @@ public:
     }
 
     TQV::ClassObject create(TQV::Deviant deviant, Metaclass metaclass,
-                            std::span<const InitialReference> references) override {
-        return umlmm::create(metaclass, TQV::Model(model_.get(), deviant), references);
+                            std::span<const InitialReference> references,
+                            const Announce& announce) override {
+        return umlmm::create(metaclass, TQV::Model(model_.get(), deviant), references, announce);
     }
 
 private:

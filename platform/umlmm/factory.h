@@ -20,7 +20,8 @@ public:
     virtual TQV::Object createFromString(TQV::Deviant deviant, const TQV::String& type,
                                          const TQV::String& value) = 0;
     virtual TQV::ClassObject create(TQV::Deviant deviant, Metaclass metaclass,
-                                    std::span<const InitialReference> references) = 0;
+                                    std::span<const InitialReference> references,
+                                    const Announce& announce) = 0;
 };
 
 } // namespace NSInterface

@@ -4,6 +4,7 @@
 #include "factory/registration.h"
 #include "platform/host/out_of_memory.h"
 #include "platform/tqv_hb/initialize.h"
+#include "platform/umlmm/layout.h"
 #include "tests/robustness/model_reader.h"
 #include "tests/support/checks.h"
 #include "values/registration.h"
@@ -77,6 +78,7 @@ void operator delete[](void* block, std::size_t /*size*/) noexcept {
 namespace {
 
 using xobj::Value;
+using Values = std::vector<Value>;
 
 /// False if the action needs fewer than n allocations, and so completes.
 template <class Action>
@@ -253,6 +255,123 @@ TEST(FailedAllocation, InAModellingStepLeavesTheModelAsBeforeOrAfterIt) try {
     });
 } catch (const Violation& violation) {
     FAIL() << violation.what;
+}
+
+/// Fails the allocations of one call in turn, from the first, until the call completes. Each run
+/// starts from a fresh trial, which `start` arranges before anything is made to fail; the trial
+/// makes the call and reads the state. A call that raises must leave the state as it was and no
+/// native object behind; the one that completes, the state that it makes when nothing fails.
+template <class Start>
+void sweepCall(ModelReader& reader, Start start) try {
+    std::vector<std::string> completed;
+    {
+        auto trial = start();
+        trial.call();
+        completed = trial.read(reader);
+    }
+    sweep([&](long n) {
+        auto trial = start();
+        const std::vector<std::string> before = trial.read(reader);
+        const std::size_t objects = TQV::Cleanup::liveObjects();
+        const bool ranOut = runsOutAt(n, [&] { trial.call(); });
+        EXPECT_EQ(trial.read(reader), ranOut ? before : completed) << "allocation " << n;
+        EXPECT_TRUE(!ranOut || TQV::Cleanup::liveObjects() == objects)
+            << "allocation " << n << " left an object";
+        return ranOut;
+    });
+} catch (const Violation& violation) {
+    FAIL() << violation.what;
+}
+
+/// A create method of the factory, or the constructor that takes the same references.
+struct Creation {
+    std::string metaclass;
+    std::vector<std::string> types;
+};
+
+std::vector<Creation> creationsOf(xobj::Host& host) {
+    std::vector<Creation> creations;
+    for (const xobj::ZAZMethodInfo* method : host.list("umlmm.Factory").methods) {
+        const auto& [names, result, hasSelf, inputs] = *method->getMethodSignature();
+        const std::string metaclass = result.text().substr(sizeof "umlmm." - 1);
+        if (method->getName() == "create" + metaclass) {
+            Creation& creation = creations.emplace_back(Creation{metaclass, {}});
+            for (const xobj::ZAZInterned input : std::span(inputs).subspan(1)) {
+                creation.types.push_back(input.text().substr(sizeof "umlmm." - 1));
+            }
+        }
+    }
+    return creations;
+}
+
+/// The first concrete metaclass that is of this one.
+std::string concreteKindOf(const std::string& metaclass) {
+    using umlmm::impl::Layout;
+    const umlmm::Metaclass wanted = *umlmm::impl::metaclassNamed(metaclass);
+    for (std::size_t i = 0; i < umlmm::metaclassNames.size(); ++i) {
+        const Layout& layout = Layout::of(static_cast<umlmm::Metaclass>(i));
+        if (layout.isConcrete() && layout.isA(wanted)) {
+            return std::string(umlmm::nameOf(layout.metaclass()));
+        }
+    }
+    return {};
+}
+
+/// The state is all that the references lead to, the new element among it; an element that is
+/// left unreferenced still counts among the objects. A model keeps its factory for the life of the
+/// host, so all trials share the scene's model.
+class CreationTrial {
+public:
+    CreationTrial(Scene& scene, const Creation& creation, bool isDirect)
+        : host_(scene.host), model_(scene.model), metaclass_(creation.metaclass),
+          isDirect_(isDirect) {
+        for (const std::string& type : creation.types) {
+            references_.push_back(scene.make(concreteKindOf(type)));
+        }
+    }
+    CreationTrial(const CreationTrial&) = delete;
+    CreationTrial& operator=(const CreationTrial&) = delete;
+    ~CreationTrial() {
+        references_.push_back(made_);
+        for (const Value& element : references_) {
+            if (!element.isEmpty() && element.call("isvalid").asBool()) {
+                element.call("destroy");
+            }
+        }
+    }
+
+    void call() {
+        Values inputs = references_;
+        inputs.insert(inputs.begin(), isDirect_ ? model_ : factory_);
+        made_ = host_.apply(isDirect_ ? "umlmm." + metaclass_ : "umlmm.Factory.create" + metaclass_,
+                            inputs);
+    }
+
+    std::vector<std::string> read(ModelReader& reader) const { return reader.read(references_); }
+
+private:
+    xobj::Host& host_;
+    Value model_;
+    Value factory_ = host_.call("umlmm.Factory.createNewFactory", model_);
+    std::string metaclass_;
+    bool isDirect_;
+    Values references_;
+    Value made_;
+};
+
+TEST(FailedAllocation, InAConstructorOrCreateMethodLeavesAllAsBeforeIt) {
+    xobj::Host host(KVUML_PLUGIN);
+    ModelReader reader(host);
+    Scene scene(host);
+    const std::vector<Creation> creations = creationsOf(host);
+    ASSERT_EQ(creations.size(), 128U + 67);
+    for (const Creation& creation : creations) {
+        for (const bool isDirect : {true, false}) {
+            SCOPED_TRACE(creation.metaclass + (isDirect ? "" : ", by the factory") + " with " +
+                         std::to_string(creation.types.size()) + " reference(s)");
+            sweepCall(reader, [&] { return CreationTrial(scene, creation, isDirect); });
+        }
+    }
 }
 
 TEST(FailedAllocation, InAValueSequenceLeavesItsIndicesInStep) {
