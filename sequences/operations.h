@@ -1,8 +1,8 @@
 #pragma once
 
-// The bodies of the sequence and iterator methods. Only those that handle an element depend on its
-// type T. `Position` is AnyIterator or AnyMutableIterator. The host counts from 1, containers from
-// 0.
+// The bodies of the sequence and iterator methods. Only those that handle an element, or answer an
+// iterator, depend on its type T. `Position` is AnyIterator or AnyMutableIterator. The host counts
+// from 1, containers from 0.
 
 #include "sequences/conversions.h"
 #include "values/sequence_creator.h"
@@ -66,12 +66,21 @@ void sequenceInsert(const AnySequence& self, int index, const T& value) {
                                 Generic::makeValueRef(value));
 }
 
-template <class T>
-AnyMutableIterator sequenceInsertAtIterator(const AnySequence& self,
-                                            const AnyMutableIterator& position, const T& value) {
-    return {
-        intfOf(self).generic_insert(self.deviant(), position.intf(), Generic::makeValueRef(value)),
-        self.deviant()};
+// The edits that answer an iterator make its host object, of the `Declared` type, before they
+// change anything; so nothing can fail once the change is made.
+
+xobj::ZAZValue insertAnswering(const AnySequence& self, const AnyMutableIterator& position,
+                               const Generic::Ref& value, xobj::ZAZInterned type);
+xobj::ZAZValue eraseAnswering(const AnySequence& self, const AnyMutableIterator& position,
+                              xobj::ZAZInterned type);
+xobj::ZAZValue eraseAnswering(const AnySequence& self, const AnyMutableIterator& first,
+                              const AnyMutableIterator& last, xobj::ZAZInterned type);
+
+template <class Declared, class T>
+umlmm::hb::Announced sequenceInsertAtIterator(const AnySequence& self,
+                                              const AnyMutableIterator& position, const T& value) {
+    return {insertAnswering(self, position, Generic::makeValueRef(value),
+                            umlmm::hb::AnnouncedAs<Declared>::type())};
 }
 
 template <class T>
@@ -98,15 +107,16 @@ inline void sequenceErase(const AnySequence& self, int index) {
     intfOf(self).generic_erase(self.deviant(), Generic::zeroBased(index));
 }
 
-inline AnyMutableIterator sequenceEraseIterator(const AnySequence& self,
-                                                const AnyMutableIterator& position) {
-    return {intfOf(self).generic_erase(self.deviant(), position.intf()), self.deviant()};
+template <class Declared>
+umlmm::hb::Announced sequenceEraseIterator(const AnySequence& self,
+                                           const AnyMutableIterator& position) {
+    return {eraseAnswering(self, position, umlmm::hb::AnnouncedAs<Declared>::type())};
 }
 
-inline AnyMutableIterator sequenceEraseRange(const AnySequence& self,
-                                             const AnyMutableIterator& first,
-                                             const AnyMutableIterator& last) {
-    return {intfOf(self).generic_erase(self.deviant(), first.intf(), last.intf()), self.deviant()};
+template <class Declared>
+umlmm::hb::Announced sequenceEraseRange(const AnySequence& self, const AnyMutableIterator& first,
+                                        const AnyMutableIterator& last) {
+    return {eraseAnswering(self, first, last, umlmm::hb::AnnouncedAs<Declared>::type())};
 }
 
 template <class T>

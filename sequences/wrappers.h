@@ -55,6 +55,7 @@ public:
                                        const xobj::ZAZClient* /*client*/) override {
         using Self = Sequence<T>;
         using It = Iterator<T>;
+        using Answer = umlmm::hb::AnnouncedAs<It>;
         using Readers = SequenceReaders<T, Self, AnyMutableIterator>;
         const ClassDefinition add(hostClass);
         xobj::factory::detail::initStringDataTypes();
@@ -67,10 +68,10 @@ public:
         add.method("push_front", callableAs<void, Self, T>(sequencePushFront<T>));
         add.method("removeAll", callableAs<int, Self, T>(sequenceRemoveAll<T>));
         Readers::addBounds(add);
-        add.method("erase", callableAs<It, Self, It>(sequenceEraseIterator));
-        add.method("erase", callableAs<It, Self, It, It>(sequenceEraseRange));
+        add.method("erase", callableAs<Answer, Self, It>(sequenceEraseIterator<It>));
+        add.method("erase", callableAs<Answer, Self, It, It>(sequenceEraseRange<It>));
         add.function("erase", callableAs<void, Self, int>(sequenceErase), firstArgument);
-        add.method("insert", callableAs<It, Self, It, T>(sequenceInsertAtIterator<T>));
+        add.method("insert", callableAs<Answer, Self, It, T>(sequenceInsertAtIterator<It, T>));
         add.function("insert", callableAs<void, Self, int, T>(sequenceInsert<T>), firstArgument);
         add.function("replace", callableAs<void, Self, int, T>(sequenceReplace<T>), firstArgument);
         Readers::addAccess(add);

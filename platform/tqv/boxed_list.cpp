@@ -68,6 +68,15 @@ void UniqueObjectList::enrol(const Ref& value, Edit edit) {
     }
 }
 
+UniqueObjectList::Key UniqueObjectList::keyFor(const Ref& value) const {
+    for (int index = 0; members_.contains(objectIn(value)) && index < size(); ++index) {
+        if (at({}, index) == value) {
+            return keyAt(index);
+        }
+    }
+    return ObjectList::keyFor(value);
+}
+
 void UniqueObjectList::insert(int index, const Ref& value) {
     enrol(value, [&] { ObjectList::insert(index, value); });
 }

@@ -23,6 +23,7 @@ protected:
     int size() const override { return static_cast<int>(entries_.size()); }
     Ref at(const Deviant& /*deviant*/, int index) const override { return entries_[index].value; }
     Key keyAt(int index) const override { return entries_[index].key; }
+    Key keyFor(const Ref& /*value*/) const override { return lastKey_ + 1; }
     void prepareEdit(const Deviant& /*deviant*/) const override {}
     void insert(int index, const Ref& value) override;
     void replace(int index, const Ref& value) override;
@@ -52,6 +53,7 @@ protected:
 /// An object list that holds each object at most once.
 class UniqueObjectList final : public ObjectList {
 private:
+    Key keyFor(const Ref& value) const override;
     void insert(int index, const Ref& value) override;
     void replace(int index, const Ref& value) override;
     void erase(int first, int last) override;

@@ -11,7 +11,15 @@ using Generic::Ref;
 
 class KeyedSequence::Iterator final : public IteratorProxy {
 public:
+    struct Entry {
+        Key key;
+        Ref value; ///< Held so that the key is not given to another entry.
+    };
+
     Iterator(const KeyedSequence& sequence, int index) : sequence_(&sequence) { moveTo(index); }
+    /// On an entry that is looked for from `index`, and may be made only after this.
+    Iterator(const KeyedSequence& sequence, int index, Entry entry)
+        : sequence_(&sequence), entry_(std::move(entry)), lastIndex_(index) {}
 
     /// Null unless it is an iterator of this sequence.
     static const Iterator* of(const KeyedSequence& sequence, const IteratorIntf* iterator) {
@@ -72,15 +80,22 @@ public:
     }
 
 private:
-    struct Entry {
-        Key key;
-        Ref value; ///< Held so that the key is not given to another entry.
-    };
-
     CountedPtr<const KeyedSequence> sequence_;
     std::optional<Entry> entry_; ///< None at the end.
     mutable int lastIndex_ = 0;
 };
+
+namespace {
+
+/// The iterator that an edit announces.
+template <class Edit>
+IteratorOwner announcedBy(Edit edit) {
+    IteratorOwner announced;
+    edit([&announced](IteratorOwner iterator) { announced = std::move(iterator); });
+    return announced;
+}
+
+} // namespace
 
 IteratorOwner KeyedSequence::iteratorAt(int index) const {
     return std::make_unique<Iterator>(*this, index);
@@ -141,31 +156,49 @@ void KeyedSequence::generic_insert(const Deviant& deviant, int index, Ref value)
 
 IteratorOwner KeyedSequence::generic_insert(const Deviant& deviant, const IteratorIntf* position,
                                             Ref value) {
-    prepareEdit(deviant);
-    const int index = indexOf(position);
-    insert(index, value);
-    const bool isThere = index < size() && at(deviant, index) == value;
-    return iteratorAt(isThere ? index : find(deviant, value));
+    return announcedBy([&](const Announce& announce) {
+        generic_insertAnnounced(deviant, position, std::move(value), announce);
+    });
 }
 
 IteratorOwner KeyedSequence::generic_erase(const Deviant& deviant, const IteratorIntf* position) {
-    prepareEdit(deviant);
-    const int index = indexOf(position);
-    check::notAtEnd(index == size());
-    IteratorOwner following = iteratorAt(index + 1);
-    erase(index, index + 1);
-    return following;
+    return announcedBy(
+        [&](const Announce& announce) { generic_eraseAnnounced(deviant, position, announce); });
 }
 
 IteratorOwner KeyedSequence::generic_erase(const Deviant& deviant, const IteratorIntf* first,
                                            const IteratorIntf* last) {
+    return announcedBy(
+        [&](const Announce& announce) { generic_eraseAnnounced(deviant, first, last, announce); });
+}
+
+// The iterators are made before the change, since making them is what can fail.
+
+void KeyedSequence::generic_insertAnnounced(const Deviant& deviant, const IteratorIntf* position,
+                                            Ref value, const Announce& announce) {
+    prepareEdit(deviant);
+    const int index = indexOf(position);
+    announce(std::make_unique<Iterator>(*this, index, Iterator::Entry{keyFor(value), value}));
+    insert(index, value);
+}
+
+void KeyedSequence::generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* position,
+                                           const Announce& announce) {
+    prepareEdit(deviant);
+    const int index = indexOf(position);
+    check::notAtEnd(index == size());
+    announce(iteratorAt(index + 1));
+    erase(index, index + 1);
+}
+
+void KeyedSequence::generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* first,
+                                           const IteratorIntf* last, const Announce& announce) {
     prepareEdit(deviant);
     const int from = indexOf(first);
     const int to = indexOf(last);
     check::range(from <= to);
-    IteratorOwner following = iteratorAt(to);
+    announce(iteratorAt(to));
     erase(from, to);
-    return following;
 }
 
 void KeyedSequence::generic_erase(const Deviant& deviant, int index) {

@@ -26,6 +26,12 @@ public:
     IteratorOwner generic_erase(const Deviant& deviant, const IteratorIntf* first,
                                 const IteratorIntf* last) final;
     void generic_erase(const Deviant& deviant, int index) final;
+    void generic_insertAnnounced(const Deviant& deviant, const IteratorIntf* position, Ref value,
+                                 const Announce& announce) final;
+    void generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* position,
+                                const Announce& announce) final;
+    void generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* first,
+                                const IteratorIntf* last, const Announce& announce) final;
     void generic_pop_back(const Deviant& deviant) final;
     void generic_pop_front(const Deviant& deviant) final;
     void generic_push_back(const Deviant& deviant, Ref value) final;
@@ -47,6 +53,9 @@ protected:
     virtual Ref at(const Deviant& deviant, int index) const = 0;
     /// No other entry may get this key while the entry's value is held.
     virtual Key keyAt(int index) const = 0;
+    /// The key of the value once it is inserted: of the equal entry that keeps it out, or else the
+    /// key that the next new entry gets.
+    virtual Key keyFor(const Ref& value) const = 0;
     /// Two objects with one identity are views of the same sequence.
     virtual Identity identity() const { return {this, nullptr}; }
 

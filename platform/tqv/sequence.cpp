@@ -13,6 +13,21 @@ void* SequenceIntf::cast(const CastKey& key) {
     return Castable::cast(key);
 }
 
+void SequenceIntf::generic_insertAnnounced(const Deviant& deviant, const IteratorIntf* position,
+                                           Ref value, const Announce& announce) {
+    announce(generic_insert(deviant, position, std::move(value)));
+}
+
+void SequenceIntf::generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* position,
+                                          const Announce& announce) {
+    announce(generic_erase(deviant, position));
+}
+
+void SequenceIntf::generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* first,
+                                          const IteratorIntf* last, const Announce& announce) {
+    announce(generic_erase(deviant, first, last));
+}
+
 void check::ownIterator(bool isOwn) {
     require(isOwn, "iterator is null or belongs to another sequence");
 }

@@ -69,6 +69,16 @@ public:
         return native::toHost(iterator.intf(), deviant, kind_.immutable, call_.resultType());
     }
     static ZAZValue answer(int number) { return raw(number); }
+    static ZAZValue answer(ZAZValue answered) { return answered; }
+
+    /// The host object of the iterator that the edit announces before it changes anything. If the
+    /// change is refused, the host object goes with it.
+    template <class Edit>
+    ZAZValue answerFirst(Edit edit) const {
+        xobj::ArrayPtr answered;
+        edit([&](IteratorOwner made) { answered.reset(answer(std::move(made)).array); });
+        return {answered.release()};
+    }
 
     const Deviant deviant;
 
@@ -193,15 +203,22 @@ private:
             [](auto& self, auto& in) { self.generic_pop_front(in.deviant); });
         add("removeAll", integer, {element},
             [](auto& self, auto& in) { return self.generic_removeAll(in.deviant, in.element(1)); });
-        add("erase", iterator, {iterator},
-            [](auto& self, auto& in) { return self.generic_erase(in.deviant, in.iterator(1)); });
+        add("erase", iterator, {iterator}, [](auto& self, auto& in) {
+            return in.answerFirst([&](const auto& announce) {
+                self.generic_eraseAnnounced(in.deviant, in.iterator(1), announce);
+            });
+        });
         add("erase", iterator, {iterator, iterator}, [](auto& self, auto& in) {
-            return self.generic_erase(in.deviant, in.iterator(1), in.iterator(2));
+            return in.answerFirst([&](const auto& announce) {
+                self.generic_eraseAnnounced(in.deviant, in.iterator(1), in.iterator(2), announce);
+            });
         });
         add("erase", "void", {integer},
             [](auto& self, auto& in) { self.generic_erase(in.deviant, in.index(1)); });
         add("insert", iterator, {iterator, element}, [](auto& self, auto& in) {
-            return self.generic_insert(in.deviant, in.iterator(1), in.element(2));
+            return in.answerFirst([&](const auto& announce) {
+                self.generic_insertAnnounced(in.deviant, in.iterator(1), in.element(2), announce);
+            });
         });
         add("insert", "void", {integer, element}, [](auto& self, auto& in) {
             self.generic_insert(in.deviant, in.index(1), in.element(2));

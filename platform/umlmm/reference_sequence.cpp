@@ -48,6 +48,7 @@ private:
     }
 
     Key keyAt(int index) const override { return reinterpret_cast<Key>(&targetAt(index)); }
+    Key keyFor(const Ref& value) const override { return reinterpret_cast<Key>(&nodeIn(value)); }
 
     Identity identity() const override { return {node_.get(), &field_}; }
 

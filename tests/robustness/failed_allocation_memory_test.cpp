@@ -225,7 +225,7 @@ constexpr auto script = std::to_array<Step>({
     },
 });
 
-TEST(FailedAllocation, InAModellingStepLeavesTheModelAsBeforeOrAfterIt) try {
+TEST(FailedAllocation, InAModellingStepLeavesTheModelAsBeforeIt) try {
     xobj::Host host(KVUML_PLUGIN);
     ModelReader reader(host);
     std::vector<std::vector<std::string>> states;
@@ -247,8 +247,7 @@ TEST(FailedAllocation, InAModellingStepLeavesTheModelAsBeforeOrAfterIt) try {
             }
         });
         if (ranOut) {
-            EXPECT_THAT(reader.read(scene.elements()),
-                        testing::AnyOf(states[done], states[done + 1]))
+            EXPECT_EQ(reader.read(scene.elements()), states[done])
                 << "step " << done << ", allocation " << n;
         }
         return ranOut;
@@ -281,6 +280,149 @@ void sweepCall(ModelReader& reader, Start start) try {
     });
 } catch (const Violation& violation) {
     FAIL() << violation.what;
+}
+
+/// A call of a sequence method that answers an iterator, on a scene arranged for it.
+struct IteratorEdit {
+    const char* method;
+    const char* what;
+    /// The sequence, then the arguments.
+    Values (*arrange)(Scene& scene);
+};
+
+void append(const Value& sequence, const Values& elements) {
+    for (const Value& element : elements) {
+        sequence.call("append", element);
+    }
+}
+
+const auto iteratorEdits = std::to_array<IteratorEdit>({
+    {"insert", "moving an element from another owner",
+     [](Scene& s) -> Values {
+         append(s.library.get("packagedElement"), {s.order});
+         const Value elements = s.shop.get("packagedElement");
+         append(elements, {s.base});
+         return {elements, elements.call("begin"), s.order};
+     }},
+    {"insert", "of an element that is held",
+     [](Scene& s) -> Values {
+         const Value elements = s.shop.get("packagedElement");
+         append(elements, {s.base, s.order});
+         return {elements, elements.call("begin"), s.order};
+     }},
+    {"erase", "of one",
+     [](Scene& s) -> Values {
+         const Value elements = s.shop.get("packagedElement");
+         append(elements, {s.base, s.order});
+         return {elements, elements.call("begin")};
+     }},
+    {"erase", "of a range",
+     [](Scene& s) -> Values {
+         const Value elements = s.shop.get("packagedElement");
+         append(elements, {s.base, s.order, s.library});
+         const Value last = elements.call("begin");
+         last.call("getNext");
+         last.call("getNext");
+         return {elements, elements.call("begin"), last};
+     }},
+    {"insert", "into a property that filters another",
+     [](Scene& s) -> Values {
+         append(s.library.get("packagedElement"), {s.order});
+         const Value types = s.shop.get("ownedType");
+         append(types, {s.base});
+         return {types, types.call("begin"), s.order};
+     }},
+    {"erase", "of a range of a property that filters another",
+     [](Scene& s) -> Values {
+         const Value types = s.shop.get("ownedType");
+         append(types, {s.base, s.order});
+         return {types, types.call("begin"), types.call("end")};
+     }},
+    {"insert", "into a property computed from other elements",
+     [](Scene& s) -> Values {
+         const Value parents = s.order.get("superClass");
+         return {parents, parents.call("end"), s.base};
+     }},
+    {"erase", "from a property computed from other elements",
+     [](Scene& s) -> Values {
+         const Value parents = s.order.get("superClass");
+         append(parents, {s.base});
+         return {parents, parents.call("begin")};
+     }},
+    {"insert", "into a sequence of one's own",
+     [](Scene& s) -> Values {
+         const Value classes = s.host.call("umlmm.SequenceOfClass.make", s.model);
+         append(classes, {s.order});
+         return {classes, classes.call("begin"), s.base};
+     }},
+    {"insert", "of an element that a unique sequence holds",
+     [](Scene& s) -> Values {
+         const Value classes = s.host.call("umlmm.SequenceOfClass.makeUnique", s.model);
+         append(classes, {s.order, s.base});
+         return {classes, classes.call("end"), s.order};
+     }},
+    {"erase", "of a range of a sequence of one's own",
+     [](Scene& s) -> Values {
+         const Value classes = s.host.call("umlmm.SequenceOfClass.make", s.model);
+         append(classes, {s.order, s.base});
+         return {classes, classes.call("begin"), classes.call("end")};
+     }},
+    {"insert", "into the values of an element",
+     [](Scene& s) -> Values {
+         const Value body = s.formula.get("body");
+         append(body, {"a"});
+         return {body, body.call("begin"), "b"};
+     }},
+});
+
+/// The state is the scene, the sequence's items, and where the answered iterator stands.
+class SequenceTrial {
+public:
+    SequenceTrial(xobj::Host& host, const IteratorEdit& edit)
+        : method_(edit.method), scene_(host), arguments_(edit.arrange(scene_)) {}
+
+    void call() {
+        const Value& sequence = arguments_.front();
+        result_ = arguments_.size() == 2 ? sequence.call(method_, arguments_[1])
+                                         : sequence.call(method_, arguments_[1], arguments_[2]);
+    }
+
+    std::vector<std::string> read(ModelReader& reader) const {
+        std::vector<std::string> lines = reader.read(scene_.elements());
+        const Value& sequence = arguments_.front();
+        for (const Value& item : sequence.items()) {
+            lines.push_back("item " + nameOf(item));
+        }
+        if (!result_.isEmpty()) {
+            const bool atEnd = result_.call("eq", sequence.call("end")).asBool();
+            lines.push_back("answered " + (atEnd ? "end" : nameOf(result_.call("item"))));
+        }
+        return lines;
+    }
+
+private:
+    /// An element of the scene by its place there, a value as itself.
+    std::string nameOf(const Value& item) const {
+        if (!item.isA("TQV.ImmutableClassObject")) {
+            return item.asString();
+        }
+        const Values elements = scene_.elements();
+        return '#' + std::to_string(std::ranges::find(elements, item) - elements.begin());
+    }
+
+    const char* method_;
+    Scene scene_;
+    Values arguments_;
+    Value result_;
+};
+
+TEST(FailedAllocation, InASequenceEditThatAnswersAnIteratorLeavesAllAsBeforeIt) {
+    xobj::Host host(KVUML_PLUGIN);
+    ModelReader reader(host);
+    for (const IteratorEdit& edit : iteratorEdits) {
+        SCOPED_TRACE(std::string(edit.method) + ' ' + edit.what);
+        sweepCall(reader, [&] { return SequenceTrial(host, edit); });
+    }
 }
 
 /// A create method of the factory, or the constructor that takes the same references.
