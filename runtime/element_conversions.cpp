@@ -15,8 +15,9 @@ TQV::ClassObject castTo(Metaclass metaclass, TQV::ReferenceCountingIntf* object,
 Creation::Arguments::Arguments(const Creation& creation, const ZAZValue* values,
                                const ZAZInterned* types) {
     for (const auto& [property, type, argument] : creation.references) {
-        const auto [object, deviant] = variantFromHost(values[count_], types[count_]);
-        references_[count_++] = {property.c_str(), castTo(type, object, deviant), argument};
+        const std::size_t index = references_.size();
+        const auto [object, deviant] = variantFromHost(values[index], types[index]);
+        references_.push_back({property.c_str(), castTo(type, object, deviant), argument});
     }
 }
 

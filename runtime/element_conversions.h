@@ -5,6 +5,8 @@
 #include "platform/umlmm/elements.h"
 #include "runtime/conversions.h"
 
+#include <boost/container/static_vector.hpp>
+
 #include <vector>
 
 namespace umlmm::hb {
@@ -37,11 +39,12 @@ struct Creation {
         /// `values` and `types` begin with the first reference.
         Arguments(const Creation& creation, const ZAZValue* values, const ZAZInterned* types);
 
-        operator std::span<const InitialReference>() const { return {references_.data(), count_}; }
+        operator std::span<const InitialReference>() const {
+            return {references_.data(), references_.size()};
+        }
 
     private:
-        std::array<InitialReference, maxReferences> references_;
-        std::size_t count_ = 0;
+        boost::container::static_vector<InitialReference, maxReferences> references_;
     };
 
     /// The host types of a record that takes `firstInput` and then the references.

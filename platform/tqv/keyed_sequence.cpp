@@ -156,26 +156,26 @@ void KeyedSequence::generic_insert(const Deviant& deviant, int index, Ref value)
 
 IteratorOwner KeyedSequence::generic_insert(const Deviant& deviant, const IteratorIntf* position,
                                             Ref value) {
-    return announcedBy([&](const Announce& announce) {
+    return announcedBy([&](Announce announce) {
         generic_insertAnnounced(deviant, position, std::move(value), announce);
     });
 }
 
 IteratorOwner KeyedSequence::generic_erase(const Deviant& deviant, const IteratorIntf* position) {
     return announcedBy(
-        [&](const Announce& announce) { generic_eraseAnnounced(deviant, position, announce); });
+        [&](Announce announce) { generic_eraseAnnounced(deviant, position, announce); });
 }
 
 IteratorOwner KeyedSequence::generic_erase(const Deviant& deviant, const IteratorIntf* first,
                                            const IteratorIntf* last) {
     return announcedBy(
-        [&](const Announce& announce) { generic_eraseAnnounced(deviant, first, last, announce); });
+        [&](Announce announce) { generic_eraseAnnounced(deviant, first, last, announce); });
 }
 
 // The iterators are made before the change, since making them is what can fail.
 
 void KeyedSequence::generic_insertAnnounced(const Deviant& deviant, const IteratorIntf* position,
-                                            Ref value, const Announce& announce) {
+                                            Ref value, Announce announce) {
     prepareEdit(deviant);
     const int index = indexOf(position);
     announce(std::make_unique<Iterator>(*this, index, Iterator::Entry{keyFor(value), value}));
@@ -183,7 +183,7 @@ void KeyedSequence::generic_insertAnnounced(const Deviant& deviant, const Iterat
 }
 
 void KeyedSequence::generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* position,
-                                           const Announce& announce) {
+                                           Announce announce) {
     prepareEdit(deviant);
     const int index = indexOf(position);
     check::notAtEnd(index == size());
@@ -192,7 +192,7 @@ void KeyedSequence::generic_eraseAnnounced(const Deviant& deviant, const Iterato
 }
 
 void KeyedSequence::generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* first,
-                                           const IteratorIntf* last, const Announce& announce) {
+                                           const IteratorIntf* last, Announce announce) {
     prepareEdit(deviant);
     const int from = indexOf(first);
     const int to = indexOf(last);

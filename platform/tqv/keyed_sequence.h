@@ -27,11 +27,11 @@ public:
                                 const IteratorIntf* last) final;
     void generic_erase(const Deviant& deviant, int index) final;
     void generic_insertAnnounced(const Deviant& deviant, const IteratorIntf* position, Ref value,
-                                 const Announce& announce) final;
+                                 Announce announce) final;
     void generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* position,
-                                const Announce& announce) final;
+                                Announce announce) final;
     void generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* first,
-                                const IteratorIntf* last, const Announce& announce) final;
+                                const IteratorIntf* last, Announce announce) final;
     void generic_pop_back(const Deviant& deviant) final;
     void generic_pop_front(const Deviant& deviant) final;
     void generic_push_back(const Deviant& deviant, Ref value) final;

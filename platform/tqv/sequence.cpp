@@ -14,17 +14,17 @@ void* SequenceIntf::cast(const CastKey& key) {
 }
 
 void SequenceIntf::generic_insertAnnounced(const Deviant& deviant, const IteratorIntf* position,
-                                           Ref value, const Announce& announce) {
+                                           Ref value, Announce announce) {
     announce(generic_insert(deviant, position, std::move(value)));
 }
 
 void SequenceIntf::generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* position,
-                                          const Announce& announce) {
+                                          Announce announce) {
     announce(generic_erase(deviant, position));
 }
 
 void SequenceIntf::generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* first,
-                                          const IteratorIntf* last, const Announce& announce) {
+                                          const IteratorIntf* last, Announce announce) {
     announce(generic_erase(deviant, first, last));
 }
 

@@ -2,10 +2,10 @@
 
 // The untyped interfaces of sequences and iterators, and their handles.
 
+#include "platform/tqv/function_ref.h"
 #include "platform/tqv/handle.h"
 #include "platform/tqv/ref.h"
 
-#include <functional>
 #include <memory>
 
 namespace TQV {
@@ -52,19 +52,6 @@ public:
     virtual IteratorOwner generic_erase(const Deviant& deviant, const IteratorIntf* first,
                                         const IteratorIntf* last) = 0;
 
-    /// Takes the iterator that an edit answers.
-    using Announce = std::function<void(IteratorOwner iterator)>;
-
-    // The three edits above, which give their iterator to `announce` before they change anything:
-    // so what the caller makes of it cannot fail once the change is made. If the change is then
-    // refused, the caller undoes what it made. These defaults give the iterator after the change.
-    virtual void generic_insertAnnounced(const Deviant& deviant, const IteratorIntf* position,
-                                         Ref value, const Announce& announce);
-    virtual void generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* position,
-                                        const Announce& announce);
-    virtual void generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* first,
-                                        const IteratorIntf* last, const Announce& announce);
-
     virtual void generic_erase(const Deviant& deviant, int index) = 0;
     virtual void generic_pop_back(const Deviant& deviant) = 0;
     virtual void generic_pop_front(const Deviant& deviant) = 0;
@@ -77,6 +64,20 @@ public:
                                             const char* defaultName) const = 0;
     /// Answers how many were removed.
     virtual int generic_removeAll(const Deviant& deviant, Ref value) = 0;
+
+    /// Takes the iterator that an edit answers.
+    using Announce = FunctionRef<void(IteratorOwner iterator)>;
+
+    // The three edits that answer an iterator, which give it to `announce` before they change
+    // anything: so what the caller makes of it cannot fail once the change is made. If the change
+    // is then refused, the caller undoes what it made. These defaults give the iterator after the
+    // change.
+    virtual void generic_insertAnnounced(const Deviant& deviant, const IteratorIntf* position,
+                                         Ref value, Announce announce);
+    virtual void generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* position,
+                                        Announce announce);
+    virtual void generic_eraseAnnounced(const Deviant& deviant, const IteratorIntf* first,
+                                        const IteratorIntf* last, Announce announce);
 };
 
 /// The refusals that every kind of sequence shares.

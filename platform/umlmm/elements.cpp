@@ -37,8 +37,8 @@ std::string_view argumentName(const InitialReference& reference) {
     return reference.argument.empty() ? reference.property : reference.argument;
 }
 
-void refuseOneElementForTwoOwners(Metaclass metaclass,
-                                  std::span<const InitialReference> references) {
+[[gnu::noinline]] void refuseOneElementForTwoOwners(Metaclass metaclass,
+                                                    std::span<const InitialReference> references) {
     for (auto first = references.begin(); first != references.end(); ++first) {
         for (auto second = std::next(first); second != references.end(); ++second) {
             if (!first->element || first->element.intf() != second->element.intf()) {
@@ -72,13 +72,15 @@ const TQV::CastKey& castTagsFor(Metaclass metaclass) {
     return keys[static_cast<std::size_t>(metaclass)];
 }
 
-TQV::ClassObject create(Metaclass metaclass, const TQV::Model& model,
-                        std::span<const InitialReference> references, const Announce& announce) {
+void create(Metaclass metaclass, const TQV::Model& model,
+            std::span<const InitialReference> references, Announce announce) {
     if (!model) {
         TQV::fail("Cannot create a " + std::string(nameOf(metaclass)) + " in a null model");
     }
     model.deviant().assertWritable(model.intf());
-    refuseOneElementForTwoOwners(metaclass, references);
+    if (references.size() > 1) {
+        refuseOneElementForTwoOwners(metaclass, references);
+    }
     impl::Edit edit;
     impl::Node& node = edit.create(metaclass, *model.intf());
     for (const auto& [property, element, argument] : references) {
@@ -86,12 +88,16 @@ TQV::ClassObject create(Metaclass metaclass, const TQV::Model& model,
             edit.set(node, node.layout().fieldNamed(property), &impl::Node::of(element.intf()));
         }
     }
-    TQV::ClassObject element(&node, model.deviant());
-    if (announce) {
-        announce(element);
-    }
+    announce(TQV::ClassObject(&node, model.deviant()));
     edit.commit();
-    return element;
+}
+
+TQV::ClassObject create(Metaclass metaclass, const TQV::Model& model,
+                        std::span<const InitialReference> references) {
+    TQV::ClassObject created;
+    create(metaclass, model, references,
+           [&created](const TQV::ClassObject& element) { created = element; });
+    return created;
 }
 
 } // namespace umlmm

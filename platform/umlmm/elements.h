@@ -7,8 +7,6 @@
 #include "platform/umlmm/metaclass_list.h"
 #include "platform/umlmm/value_types.h"
 
-#include <functional>
-
 namespace TQV {
 class Model;
 }
@@ -42,15 +40,17 @@ struct InitialReference {
 };
 
 /// Takes a new element, with its references set, before the model keeps it.
-using Announce = std::function<void(const TQV::ClassObject& element)>;
+using Announce = TQV::FunctionRef<void(const TQV::ClassObject& element)>;
 
-/// A new element of a concrete metaclass, which the model keeps until it is destroyed. Raises, and
-/// makes nothing, if the model is null, a reference cannot be set, or `announce` raises. One
-/// element given for two references that would both own it is refused, since the second would take
-/// it from the first.
+/// Makes a new element of a concrete metaclass and gives it to `announce`; the model then keeps it
+/// until it is destroyed. Raises, and makes nothing, if the model is null, a reference cannot be
+/// set, or `announce` raises. One element given for two references that would both own it is
+/// refused, since the second would take it from the first.
+void create(Metaclass metaclass, const TQV::Model& model,
+            std::span<const InitialReference> references, Announce announce);
+/// The same, answering the new element, for a caller that has nothing to announce.
 TQV::ClassObject create(Metaclass metaclass, const TQV::Model& model,
-                        std::span<const InitialReference> references = {},
-                        const Announce& announce = {});
+                        std::span<const InitialReference> references = {});
 
 namespace NSInterface {
 

@@ -22,7 +22,7 @@ public:
         if (!found) {
             TQV::fail("There is no metaclass named '" + TQV::shown(metaclass.text()) + "'");
         }
-        return TQV::castTo<TQV::Object>(create(deviant, *found, {}, {}));
+        return TQV::castTo<TQV::Object>(umlmm::create(*found, TQV::Model(model_.get(), deviant)));
     }
 
     TQV::Object createFromString(TQV::Deviant /*deviant*/, const TQV::String& type,
@@ -35,10 +35,9 @@ public:
         return found->dataType->parse(value.text());
     }
 
-    TQV::ClassObject create(TQV::Deviant deviant, Metaclass metaclass,
-                            std::span<const InitialReference> references,
-                            const Announce& announce) override {
-        return umlmm::create(metaclass, TQV::Model(model_.get(), deviant), references, announce);
+    void create(TQV::Deviant deviant, Metaclass metaclass,
+                std::span<const InitialReference> references, Announce announce) override {
+        umlmm::create(metaclass, TQV::Model(model_.get(), deviant), references, announce);
     }
 
 private:

@@ -19,9 +19,8 @@ public:
     /// A value of the enumeration or primitive type of this name.
     virtual TQV::Object createFromString(TQV::Deviant deviant, const TQV::String& type,
                                          const TQV::String& value) = 0;
-    virtual TQV::ClassObject create(TQV::Deviant deviant, Metaclass metaclass,
-                                    std::span<const InitialReference> references,
-                                    const Announce& announce) = 0;
+    virtual void create(TQV::Deviant deviant, Metaclass metaclass,
+                        std::span<const InitialReference> references, Announce announce) = 0;
 };
 
 } // namespace NSInterface
