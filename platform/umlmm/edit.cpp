@@ -163,10 +163,15 @@ void Edit::link(Node& source, const Field& field, Node& target, Node* before) {
         makeRoom(target, *opposite, source);
     }
 
-    auto made = std::make_unique<Link>(source.slot(&field), target.slot(opposite));
+    End* following = before ? findEnd(source, field, *before) : nullptr;
+    Slot& sourceSlot = source.slot(&field);
+    Slot& targetSlot = target.slot(opposite);
+    sourceSlot.reserve();
+    targetSlot.reserve();
+    auto made = std::make_unique<Link>(sourceSlot, targetSlot);
     steps_.push_back({.kind = Step::Linked, .end = made->ends.data()});
     auto& [near, far] = made.release()->ends;
-    near.slot->attach(near, before ? findEnd(source, field, *before) : nullptr);
+    near.slot->attach(near, following);
     far.slot->attach(far, nullptr);
 
     for (const Field* superset : field.supersets) {

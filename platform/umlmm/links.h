@@ -51,6 +51,14 @@ public:
     /// Constant time near the ends and near the last access; and, amortised, while nothing changes.
     End& at(int index);
 
+    /// The end whose target is `target`, or null. `incoming` is the target's list that would hold
+    /// the other end. Both lists are walked at once, so the shorter settles it; if both are long,
+    /// this list makes a table by target, which takes constant time. Raises for want of memory.
+    End* find(const Node& target, const Slot* incoming);
+
+    /// Before an end is attached: makes room for it in the table, if there is one, since `attach`
+    /// must not fail. Raises for want of memory.
+    void reserve();
     /// A null `before` appends.
     void attach(End& end, End* before) noexcept;
     void detach(End& end) noexcept;
@@ -58,14 +66,31 @@ public:
     std::unique_ptr<Slot> next; ///< The element's next slot.
 
 private:
-    /// What speeds up `at`. It is made by the first access that needs it.
+    /// An end under its target, which is kept so that the table is used without visiting the ends.
+    struct Entry {
+        const Node* target = nullptr; ///< Null in a free bucket.
+        End* end = nullptr;
+    };
+
+    /// What speeds up `at` and `find`. It is made by the first call that needs it.
     struct Finder {
         End* cursor = nullptr;
         int cursorIndex = 0;
         long steps = 0;            ///< Walked since the last change.
         std::vector<End*> index{}; ///< Built when walking has cost as much as building it.
+        /// The ends by target, in open addressing, at most three quarters full. Kept while the list
+        /// is long.
+        std::vector<Entry> byTarget{};
     };
 
+    bool hasTable() const { return finder_ && !finder_->byTarget.empty(); }
+    End* lookUp(const Node& target) const;
+    std::size_t bucketOf(const Node* target) const;
+    void rehash(std::size_t buckets);
+    /// There must be room.
+    void place(const Entry& entry) noexcept;
+    void enter(End& end) noexcept;
+    void leave(const End& end) noexcept;
     void noteChange(End& end, bool isAttached) noexcept;
 
     Node& node_;

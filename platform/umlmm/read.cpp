@@ -50,19 +50,13 @@ TQV::Object valueOf(Node& node, const Field& field) {
 }
 
 End* findEnd(const Node& source, const Field& field, const Node& target) {
-    const bool hasOpposite = field.opposite && target.layout().has(*field.opposite);
-    // From both sides at once: the shorter list settles it.
-    End* near = firstEnd(source, &field);
-    End* far = firstEnd(target, hasOpposite ? &target.layout().field(*field.opposite) : nullptr);
-    for (; near && far; near = near->next, far = far->next) {
-        if (&near->target() == &target) {
-            return near;
-        }
-        if (far->opposite().slot == near->slot) {
-            return &far->opposite();
-        }
+    Slot* slot = source.findSlot(&field);
+    if (!slot) {
+        return nullptr;
     }
-    return nullptr;
+    const bool hasOpposite = field.opposite && target.layout().has(*field.opposite);
+    return slot->find(
+        target, target.findSlot(hasOpposite ? &target.layout().field(*field.opposite) : nullptr));
 }
 
 Nodes all(Node* node, PropertyId property) {

@@ -14,7 +14,8 @@ Node* targetOf(Node& node, const Field& field);
 /// A null object if the field is unset.
 TQV::Object valueOf(Node& node, const Field& field);
 
-/// The end at `source` of its link to `target` in a stored field, or null.
+/// The end at `source` of its link to `target` in a stored field, or null. Raises for want of
+/// memory.
 End* findEnd(const Node& source, const Field& field, const Node& target);
 
 // By property, for the code of derivations and queries. A null element, and one that lacks the

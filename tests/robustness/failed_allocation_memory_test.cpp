@@ -10,6 +10,7 @@
 #include "values/registration.h"
 
 #include <cstring>
+#include <deque>
 
 namespace {
 
@@ -514,6 +515,65 @@ TEST(FailedAllocation, InAConstructorOrCreateMethodLeavesAllAsBeforeIt) {
             sweepCall(reader, [&] { return CreationTrial(scene, creation, isDirect); });
         }
     }
+}
+
+TEST(FailedAllocation, InALongListOfElementsLeavesItAsBeforeOrAfterTheStep) {
+    xobj::Host host(KVUML_PLUGIN);
+    const Value model = host.call("umlmm.Factory.createNewModel");
+    std::vector<Value> classes(60);
+    std::ranges::generate(classes, [&] { return host.call("umlmm.Class", model); });
+    // So widely referred to that looking for it makes a long list keep a table, which then grows.
+    const Value popular = host.call("umlmm.Class", model);
+    for (int i = 0; i < 20; ++i) {
+        host.call("umlmm.Property", model).set("type", popular);
+    }
+    constexpr std::size_t joins = 20;
+    constexpr std::size_t leaves = 61;
+    const auto take = [&](std::size_t step, const Value& package) {
+        const Value contents = package.get("packagedElement");
+        if (step == joins || step == leaves) {
+            contents.call(step == joins ? "append" : "removeAll", popular);
+        } else {
+            package.get("ownedType").call("push_front", classes[step < joins ? step : step - 1]);
+        }
+    };
+    const auto typesAfter = [&](std::size_t steps) {
+        std::deque<Value> types;
+        for (std::size_t step = 0; step < steps; ++step) {
+            if (step == joins || step == leaves) {
+                step == joins ? types.push_back(popular) : types.pop_back();
+            } else {
+                types.push_front(classes[step < joins ? step : step - 1]);
+            }
+        }
+        return std::vector<Value>(types.begin(), types.end());
+    };
+
+    sweep([&](long n) {
+        const Value package = host.call("umlmm.Package", model);
+        const Value types = package.get("ownedType");
+        std::size_t done = 0;
+        const bool ranOut = runsOutAt(n, [&] {
+            for (; done <= leaves; ++done) {
+                take(done, package);
+            }
+        });
+        const std::vector<Value> held = types.items();
+        EXPECT_TRUE(held == typesAfter(done) || held == typesAfter(std::min(done, leaves) + 1))
+            << "step " << done << ", allocation " << n;
+        for (; done <= leaves; ++done) {
+            take(done, package);
+        }
+        // What the list holds already is found, and not added again.
+        for (const Value& type : classes) {
+            package.get("packagedElement").call("append", type);
+        }
+        EXPECT_EQ(types.items(), typesAfter(done));
+        EXPECT_EQ(package.get("ownedType").items(), typesAfter(done));
+        types.call("clear");
+        package.call("destroy");
+        return ranOut;
+    });
 }
 
 TEST(FailedAllocation, InAValueSequenceLeavesItsIndicesInStep) {

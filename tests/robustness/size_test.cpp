@@ -123,6 +123,24 @@ TEST_F(LargeModel, ManyReferencesToOneElementAreRemovedOneByOne) {
     EXPECT_TRUE(properties.back().get("type").isEmpty());
 }
 
+TEST_F(LargeModel, AnElementThatManyReferToMovesInAndOutOfALargePackage) {
+    const Value contents = create("Package").get("packagedElement");
+    const Value type = create("Class");
+    for (const Value& member : many("Class")) {
+        contents.call("append", member);
+    }
+    for (const Value& property : many("Property")) {
+        property.set("type", type);
+    }
+
+    for (int i = 0; i < length; ++i) {
+        contents.call("append", type);
+        contents.call("removeAll", type);
+    }
+    EXPECT_EQ(sizeOf(contents), length);
+    EXPECT_TRUE(type.get("owner").isEmpty());
+}
+
 TEST_F(LargeModel, ManyContentsAreMovedAndRemovedOneByOne) {
     const Value source = create("Package").get("ownedType");
     const Value target = create("Package").get("packagedElement");

@@ -169,4 +169,36 @@ TEST_F(Containment, AnAssignmentRefusedHalfWayRestoresEveryOwnerAndOrder) {
     EXPECT_EQ(snapshot(elements), before);
 }
 
+TEST_F(Containment, ALongListRefusedHalfWayKeepsItsOrderAndFindsEveryElement) {
+    const Value package = create("Package");
+    Values classes;
+    for (int i = 0; i < 100; ++i) {
+        classes.push_back(add(package, "packagedElement", "Class", std::to_string(i)));
+    }
+    const std::string names = read(package, "packagedElement");
+    // Looking for an element that many refer to, half-way, makes the shortened list keep a table.
+    const Value popular = named("Class", "popular");
+    for (int i = 0; i < 20; ++i) {
+        create("Property").set("type", popular);
+    }
+    Values wanted(classes.begin(), classes.begin() + 20);
+    wanted.push_back(popular);
+    wanted.push_back(package);
+
+    EXPECT_RAISES(package.set("packagedElement", sequenceOf("PackageableElement", wanted)),
+                  "itself or one of its owners");
+
+    const Value contents = package.get("packagedElement");
+    EXPECT_EQ(shown(contents), names);
+    for (const Value& element : classes) {
+        contents.call("append", element);
+    }
+    put(package, "packagedElement", popular);
+    EXPECT_EQ(shown(contents), names + " popular");
+    for (const Value& element : classes) {
+        EXPECT_EQ(ask(contents, "removeAll", element), "1");
+    }
+    EXPECT_EQ(shown(contents), "popular");
+}
+
 } // namespace

@@ -42,6 +42,51 @@ TEST_F(RelatedProperties, OppositeEndsAgreeWhicheverIsWritten) {
     }
 }
 
+TEST_F(RelatedProperties, ManyToManyLinksAreFoundFromEitherSideOfLongLists) {
+    Values classes;
+    Values useCases;
+    for (int i = 0; i < 60; ++i) {
+        if (i < 20) {
+            classes.push_back(named("Class", std::to_string(i)));
+        }
+        useCases.push_back(named("UseCase", std::to_string(i)));
+    }
+    // Each link is made and removed through one end or the other, by turns.
+    const auto ends = [&](std::size_t c, std::size_t u) {
+        return (c + u) % 2 == 0 ? classes[c].get("useCase") : useCases[u].get("subject");
+    };
+    const auto other = [&](std::size_t c, std::size_t u) {
+        return (c + u) % 2 == 0 ? useCases[u] : classes[c];
+    };
+    const auto numbers = [](std::size_t first, std::size_t end, std::size_t step) {
+        std::string text;
+        for (std::size_t i = first; i < end; i += step) {
+            text += (text.empty() ? "" : " ") + std::to_string(i);
+        }
+        return text;
+    };
+
+    for (int round = 0; round < 2; ++round) { // The second round adds nothing.
+        for (std::size_t c = 0; c < classes.size(); ++c) {
+            for (std::size_t u = 0; u < useCases.size(); ++u) {
+                ends(c, u).call("append", other(c, u));
+            }
+        }
+    }
+    EXPECT_EQ(read(classes.back(), "useCase"), numbers(0, useCases.size(), 1));
+    EXPECT_EQ(read(useCases.back(), "subject"), numbers(0, classes.size(), 1));
+
+    for (const std::size_t first : {0, 1}) {
+        for (std::size_t c = first; c < classes.size(); c += 2) {
+            for (std::size_t u = 0; u < useCases.size(); ++u) {
+                EXPECT_EQ(ask(ends(c, u), "removeAll", other(c, u)), "1") << c << ' ' << u;
+            }
+        }
+        EXPECT_EQ(read(useCases.back(), "subject"),
+                  first == 0 ? numbers(1, classes.size(), 2) : "");
+    }
+}
+
 TEST_F(RelatedProperties, ASingleEndLetsGoOfItsFormerPartner) {
     const Value first = create("OpaqueAction");
     const Value second = create("OpaqueAction");
