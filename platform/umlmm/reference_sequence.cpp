@@ -3,6 +3,8 @@
 #include "platform/umlmm/edit.h"
 #include "platform/umlmm/read.h"
 
+#include <boost/circular_buffer.hpp>
+
 #include <bit>
 
 namespace umlmm::impl {
@@ -10,6 +12,31 @@ namespace {
 
 Node& nodeIn(const TQV::Generic::Ref& value) {
     return Node::of(TQV::Generic::unbox<TQV::Object>(value));
+}
+
+/// Either end of it takes constant time. An edit between moves the shorter side, so it costs its
+/// distance to the nearer end.
+using Targets = boost::circular_buffer<Node*>;
+
+/// There must be room.
+void insertInto(Targets& targets, std::size_t index, Node* target) {
+    const auto place = targets.begin() + static_cast<std::ptrdiff_t>(index);
+    if (2 * index < targets.size()) {
+        targets.rinsert(place, target);
+    } else {
+        targets.insert(place, target);
+    }
+}
+
+void eraseFrom(Targets& targets, std::size_t first, std::size_t last) {
+    const auto begin = targets.begin();
+    const auto from = begin + static_cast<std::ptrdiff_t>(first);
+    const auto to = begin + static_cast<std::ptrdiff_t>(last);
+    if (first < targets.size() - last) {
+        targets.rerase(from, to);
+    } else {
+        targets.erase(from, to);
+    }
 }
 
 /// An entry's key is its element, which a field holds at most once.
@@ -25,10 +52,16 @@ private:
             return slot ? slot->size() : 0;
         }
         if (computedAt_ != node_->versionFor(field_)) {
-            computed_ = targetsOf(*node_, field_);
-            computedAt_ = node_->versionFor(field_);
+            compute();
         }
         return static_cast<int>(computed_.size());
+    }
+
+    /// Out of line, so that it adds nothing to the size of a stored field.
+    [[gnu::noinline]] void compute() const {
+        const Nodes targets = targetsOf(*node_, field_);
+        computed_.assign(targets.begin(), targets.end());
+        computedAt_ = node_->versionFor(field_);
     }
 
     Node& targetAt(int index) const {
@@ -38,8 +71,9 @@ private:
     Node* targetOrEnd(int index) const { return index < size() ? &targetAt(index) : nullptr; }
 
     bool holds(const Node& target) const {
-        return field_.isStored() ? findEnd(*node_, field_, target) != nullptr
-                                 : size() != 0 && includes(computed_, &target);
+        return field_.isStored()
+                   ? findEnd(*node_, field_, target) != nullptr
+                   : size() != 0 && std::ranges::find(computed_, &target) != computed_.end();
     }
 
     Ref at(const TQV::Deviant& deviant, int index) const override {
@@ -77,12 +111,12 @@ private:
     void insert(int index, const Ref& value) override {
         Node& target = nodeIn(value);
         Node* before = targetOrEnd(index);
-        if (field_.isLocal) {
-            computed_.reserve(std::bit_ceil(computed_.size() + 1)); // So nothing fails afterwards.
+        if (field_.isLocal && computed_.full()) { // So nothing fails afterwards.
+            computed_.set_capacity(std::bit_ceil(computed_.size() + 1));
         }
         add(target, before);
         if (adoptOwnEdit()) {
-            computed_.insert(computed_.begin() + index, &target);
+            insertInto(computed_, index, &target);
         }
     }
 
@@ -107,7 +141,7 @@ private:
         }
         edit.commit();
         if (adoptOwnEdit()) {
-            computed_.erase(computed_.begin() + first, computed_.begin() + last);
+            eraseFrom(computed_, first, last);
         }
     }
 
@@ -120,7 +154,7 @@ private:
 
     TQV::CountedPtr<Node> node_;
     const Field& field_;
-    mutable Nodes computed_; ///< Of a field that is not stored; `size` keeps it up to date.
+    mutable Targets computed_; ///< Of a field that is not stored; `size` keeps it up to date.
     mutable std::optional<std::uint64_t> computedAt_;
 };
 
