@@ -2,8 +2,10 @@
 
 namespace TQV {
 
-TrackedIterator::TrackedIterator(std::shared_ptr<Storage> storage, Key key, Anchor& anchor) noexcept
-    : storage_(std::move(storage)), key_(key) {
+// NOLINTNEXTLINE(modernize-pass-by-value): the copy is made here, not by every caller.
+TrackedIterator::TrackedIterator(const std::shared_ptr<Storage>& storage, Key key,
+                                 Anchor& anchor) noexcept
+    : storage_(storage), key_(key) {
     link(anchor);
 }
 

@@ -34,8 +34,9 @@ public:
     Key key() const;
 
 protected:
-    /// The anchor is that of the key's position, in this storage.
-    TrackedIterator(std::shared_ptr<Storage> storage, Key key, Anchor& anchor) noexcept;
+    /// The anchor is that of the key's position, in this storage. The pointer is copied here, so
+    /// that no container compiles the copy into each of its ways of making an iterator.
+    TrackedIterator(const std::shared_ptr<Storage>& storage, Key key, Anchor& anchor) noexcept;
 
     const std::shared_ptr<Storage>& storage() const { return storage_; }
     void moveTo(Key key, Anchor& anchor) noexcept;
