@@ -14,7 +14,7 @@ namespace MultiIndexImplInternal {
 /// A sequence that also keeps its values sorted, for searching and, if `unique`, to keep duplicates
 /// out. An iterator follows its element through all other edits. Nothing counts references to it.
 template <class T, bool unique, class KeyOf>
-class MultiIndexImplForPrimitives : public Generic::SequenceIntf {
+class MultiIndexImplForPrimitives : public TrackedSequence {
     using Ref = Generic::Ref;
     using IteratorIntf = Generic::IteratorIntf;
     using IteratorOwner = Generic::IteratorOwner;
@@ -97,6 +97,8 @@ class MultiIndexImplForPrimitives : public Generic::SequenceIntf {
     };
 
 public:
+    MultiIndexImplForPrimitives() : TrackedSequence(std::make_shared<Storage>()) {}
+
     void incRef() const override {}
     void decRef() const override {}
 
@@ -180,17 +182,17 @@ private:
         return {"tqv/kernel/containers/sequence/multi_index/MultiIndexImplForPrimitives", number};
     }
 
-    Container& container() const { return storage_->container; }
+    Container& container() const { return shared().container; }
     std::size_t size() const { return container().size(); }
     Position begin() const { return container().begin(); }
     Position end() const { return container().end(); }
 
     Position positionOf(const IteratorIntf* iterator) const {
-        return static_cast<const Iterator&>(TrackedIterator::of(*storage_, iterator)).position();
+        return static_cast<const Iterator&>(TrackedIterator::of(*storage(), iterator)).position();
     }
 
     IteratorOwner iteratorAt(Position position) const {
-        return std::make_unique<Iterator>(storage_, storage_->keyAt(position), position);
+        return std::make_unique<Iterator>(storage(), shared().keyAt(position), position);
     }
 
     /// The position of the new element, or of the equal one that kept it out. An entry is made only
@@ -211,7 +213,7 @@ private:
         return container().erase(first, last);
     }
 
-    std::shared_ptr<Storage> storage_ = std::make_shared<Storage>();
+    Storage& shared() const { return static_cast<Storage&>(*storage()); }
 };
 
 } // namespace MultiIndexImplInternal

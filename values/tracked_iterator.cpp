@@ -82,4 +82,9 @@ void TrackedIterator::IndexedAnchors::invalidateFrom(std::size_t first) noexcept
     }
 }
 
+TrackedSequence::TrackedSequence(std::shared_ptr<TrackedIterator::Storage> storage) noexcept
+    : storage_(std::move(storage)) {}
+
+TrackedSequence::~TrackedSequence() = default;
+
 } // namespace TQV

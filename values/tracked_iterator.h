@@ -95,4 +95,17 @@ inline void TrackedIterator::Anchor::invalidate() noexcept {
     }
 }
 
+/// Base of a container whose iterators are tracked. It holds the storage as they do, so that making
+/// one converts no pointer, and releasing it is compiled once rather than for every container.
+class TrackedSequence : public Generic::SequenceIntf {
+protected:
+    explicit TrackedSequence(std::shared_ptr<TrackedIterator::Storage> storage) noexcept;
+    ~TrackedSequence() override;
+
+    const std::shared_ptr<TrackedIterator::Storage>& storage() const { return storage_; }
+
+private:
+    std::shared_ptr<TrackedIterator::Storage> storage_;
+};
+
 } // namespace TQV

@@ -12,7 +12,7 @@ namespace ListQImplInternal {
 /// A sequence in one contiguous, copy-on-write array. It allows duplicates. An insertion or a
 /// removal makes the iterators at and after its place invalid. Nothing counts references to it.
 template <class T>
-class ListQImplForPrimitives : public Generic::SequenceIntf {
+class ListQImplForPrimitives : public TrackedSequence {
     using Ref = Generic::Ref;
     using IteratorIntf = Generic::IteratorIntf;
     using IteratorOwner = Generic::IteratorOwner;
@@ -54,6 +54,8 @@ class ListQImplForPrimitives : public Generic::SequenceIntf {
     };
 
 public:
+    ListQImplForPrimitives() : TrackedSequence(std::make_shared<Storage>()) {}
+
     void incRef() const override {}
     void decRef() const override {}
 
@@ -117,7 +119,7 @@ public:
     void generic_replace(const Deviant&, int index, Ref value) override {
         Generic::check::index(index, size(), line(309));
         const T& element = Generic::unbox<T>(value);
-        storage_->array.write()[index] = element;
+        shared().array.write()[index] = element;
     }
 
     bool generic_contains(const Deviant&, Ref value) const override { return find(value) < size(); }
@@ -129,8 +131,8 @@ public:
         if (first == size()) {
             return 0;
         }
-        const std::size_t removed = std::erase(storage_->array.write(), Generic::unbox<T>(value));
-        storage_->anchors.invalidateFrom(first);
+        const std::size_t removed = std::erase(shared().array.write(), Generic::unbox<T>(value));
+        shared().anchors.invalidateFrom(first);
         return static_cast<int>(removed);
     }
 
@@ -139,7 +141,7 @@ private:
         return {"tqv/kernel/containers/sequence/list/ListQImplForPrimitives", number};
     }
 
-    const Array& array() const { return storage_->array.read(); }
+    const Array& array() const { return shared().array.read(); }
     std::size_t size() const { return array().size(); }
 
     std::size_t find(const Ref& value) const {
@@ -147,32 +149,32 @@ private:
     }
 
     std::size_t indexOf(const IteratorIntf* position) const {
-        return TrackedIterator::of(*storage_, position).key();
+        return TrackedIterator::of(*storage(), position).key();
     }
 
     /// An iterator stands in an array that its list alone holds.
     IteratorOwner iteratorAt(std::size_t index) const {
         Performance::COWDataAccessToken<Array> token;
-        storage_->array.publicDataRef(token);
-        return std::make_unique<Iterator>(storage_, index);
+        shared().array.publicDataRef(token);
+        return std::make_unique<Iterator>(storage(), index);
     }
 
     void insert(std::size_t index, const Ref& value) {
         const T& element = Generic::unbox<T>(value);
-        Array& elements = storage_->array.write();
+        Array& elements = shared().array.write();
         elements.insert(elements.begin() + index, element);
-        storage_->anchors.invalidateFrom(index);
+        shared().anchors.invalidateFrom(index);
     }
 
     void erase(std::size_t first, std::size_t last) {
-        Array& elements = storage_->array.write();
+        Array& elements = shared().array.write();
         if (first != last) {
             elements.erase(elements.begin() + first, elements.begin() + last);
-            storage_->anchors.invalidateFrom(first);
+            shared().anchors.invalidateFrom(first);
         }
     }
 
-    std::shared_ptr<Storage> storage_ = std::make_shared<Storage>();
+    Storage& shared() const { return static_cast<Storage&>(*storage()); }
 };
 
 } // namespace ListQImplInternal
