@@ -37,12 +37,10 @@ class MultiIndexImplForPrimitives : public TrackedSequence {
         decltype(auto) operator()(const Entry& entry) const { return KeyOf()(entry.element); }
     };
 
-    using Sorted = boost::multi_index::ordered_non_unique<KeyOfEntry>;
-    using Members =
-        std::conditional_t<unique, boost::multi_index::ordered_unique<KeyOfEntry>, Sorted>;
+    using Sorted = std::conditional_t<unique, boost::multi_index::ordered_unique<KeyOfEntry>,
+                                      boost::multi_index::ordered_non_unique<KeyOfEntry>>;
     using Container = boost::multi_index_container<
-        Entry,
-        boost::multi_index::indexed_by<boost::multi_index::random_access<>, Sorted, Members>>;
+        Entry, boost::multi_index::indexed_by<boost::multi_index::random_access<>, Sorted>>;
     using Position = typename Container::const_iterator;
 
     /// Removing an entry makes its iterators invalid; nothing else does.
@@ -161,8 +159,7 @@ public:
     }
 
     bool generic_contains(const Deviant&, Ref value) const override {
-        const auto& members = container().template get<2>();
-        return members.find(Generic::unbox<T>(value)) != members.end();
+        return sorted().find(Generic::unbox<T>(value)) != sorted().end();
     }
     const char* generic_getXobjName(bool immutable, bool, const char*) const override {
         static constexpr umlmm::hb::HostName readOnly{"umlmm.ImmutableSequenceOf", T::name};
@@ -170,10 +167,9 @@ public:
         return immutable ? readOnly : changeable;
     }
     int generic_removeAll(const Deviant&, Ref value) override {
-        auto& sorted = container().template get<1>();
-        const auto [first, last] = sorted.equal_range(Generic::unbox<T>(value));
+        const auto [first, last] = sorted().equal_range(Generic::unbox<T>(value));
         const std::size_t before = size();
-        sorted.erase(first, last);
+        sorted().erase(first, last);
         return static_cast<int>(before - size());
     }
 
@@ -183,6 +179,7 @@ private:
     }
 
     Container& container() const { return shared().container; }
+    auto& sorted() const { return container().template get<1>(); }
     std::size_t size() const { return container().size(); }
     Position begin() const { return container().begin(); }
     Position end() const { return container().end(); }
@@ -200,8 +197,7 @@ private:
     Position insert(Position before, const Ref& value) {
         const T& element = Generic::unbox<T>(value);
         if constexpr (unique) {
-            const auto& members = container().template get<2>();
-            if (const auto equal = members.find(element); equal != members.end()) {
+            if (const auto equal = sorted().find(element); equal != sorted().end()) {
                 return container().template project<0>(equal);
             }
         }
