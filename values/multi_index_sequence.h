@@ -188,13 +188,14 @@ private:
         return static_cast<const Iterator&>(TrackedIterator::of(*storage(), iterator)).position();
     }
 
-    IteratorOwner iteratorAt(Position position) const {
+    /// One instance for every operation that answers an iterator.
+    [[gnu::noinline]] IteratorOwner iteratorAt(Position position) const {
         return std::make_unique<Iterator>(storage(), shared().keyAt(position), position);
     }
 
     /// The position of the new element, or of the equal one that kept it out. An entry is made only
-    /// to be kept, so a refusal copies no value.
-    Position insert(Position before, const Ref& value) {
+    /// to be kept, so a refusal copies no value. One instance for every way of inserting.
+    [[gnu::noinline]] Position insert(Position before, const Ref& value) {
         const T& element = Generic::unbox<T>(value);
         if constexpr (unique) {
             if (const auto equal = sorted().find(element); equal != sorted().end()) {

@@ -152,21 +152,24 @@ private:
         return TrackedIterator::of(*storage(), position).key();
     }
 
-    /// An iterator stands in an array that its list alone holds.
-    IteratorOwner iteratorAt(std::size_t index) const {
+    /// An iterator stands in an array that its list alone holds. One instance for every operation
+    /// that answers an iterator.
+    [[gnu::noinline]] IteratorOwner iteratorAt(std::size_t index) const {
         Performance::COWDataAccessToken<Array> token;
         shared().array.publicDataRef(token);
         return std::make_unique<Iterator>(storage(), index);
     }
 
-    void insert(std::size_t index, const Ref& value) {
+    /// One instance for every way of inserting.
+    [[gnu::noinline]] void insert(std::size_t index, const Ref& value) {
         const T& element = Generic::unbox<T>(value);
         Array& elements = shared().array.write();
         elements.insert(elements.begin() + index, element);
         shared().anchors.invalidateFrom(index);
     }
 
-    void erase(std::size_t first, std::size_t last) {
+    /// One instance for every way of removing.
+    [[gnu::noinline]] void erase(std::size_t first, std::size_t last) {
         Array& elements = shared().array.write();
         if (first != last) {
             elements.erase(elements.begin() + first, elements.begin() + last);
