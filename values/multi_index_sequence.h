@@ -66,6 +66,11 @@ class MultiIndexImplForPrimitives : public TrackedSequence {
               position_(position) {}
 
         Position position() const { return position_; }
+        /// For one made before the position that it is to stand at.
+        void standAt(Position position) noexcept {
+            position_ = position;
+            moveTo(shared().keyAt(position), shared().anchorAt(position));
+        }
 
         Ref current(const Deviant&) const override {
             Generic::check::notAtEnd(key() == 0);
@@ -138,6 +143,32 @@ public:
         Generic::check::range(from <= to);
         return iteratorAt(erase(from, to));
     }
+
+    // Making the iterator is what can fail, so these make it before they change anything.
+    void generic_insertAnnounced(const Deviant&, const IteratorIntf* position, Ref value,
+                                 Announce announce) override {
+        const Position before = positionOf(position);
+        IteratorOwner made = iteratorAt(end());
+        auto& answer = static_cast<Iterator&>(*made);
+        announce(std::move(made)); // Whoever takes it keeps it beyond this call.
+        answer.standAt(insert(before, value));
+    }
+    void generic_eraseAnnounced(const Deviant&, const IteratorIntf* position,
+                                Announce announce) override {
+        const Position where = positionOf(position);
+        Generic::check::notAtEnd(where == end());
+        announce(iteratorAt(where + 1));
+        erase(where, where + 1);
+    }
+    void generic_eraseAnnounced(const Deviant&, const IteratorIntf* first, const IteratorIntf* last,
+                                Announce announce) override {
+        const Position from = positionOf(first);
+        const Position to = positionOf(last);
+        Generic::check::range(from <= to);
+        announce(iteratorAt(to));
+        erase(from, to);
+    }
+
     void generic_erase(const Deviant&, int index) override {
         Generic::check::index(index, size(), line(351));
         erase(begin() + index, begin() + index + 1);

@@ -57,6 +57,18 @@ public:
     int generic_removeAll(const Deviant& d, Ref value) final {
         return target_->generic_removeAll(d, value);
     }
+    void generic_insertAnnounced(const Deviant& d, const IteratorIntf* position, Ref value,
+                                 Announce announce) final {
+        target_->generic_insertAnnounced(d, position, value, announce);
+    }
+    void generic_eraseAnnounced(const Deviant& d, const IteratorIntf* position,
+                                Announce announce) final {
+        target_->generic_eraseAnnounced(d, position, announce);
+    }
+    void generic_eraseAnnounced(const Deviant& d, const IteratorIntf* first,
+                                const IteratorIntf* last, Announce announce) final {
+        target_->generic_eraseAnnounced(d, first, last, announce);
+    }
 
 private:
     std::unique_ptr<SequenceIntf> target_;

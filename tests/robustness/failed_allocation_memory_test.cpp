@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <deque>
+#include <sstream>
 
 namespace {
 
@@ -368,6 +369,28 @@ const auto iteratorEdits = std::to_array<IteratorEdit>({
          append(classes, {s.order, s.base});
          return {classes, classes.call("begin"), classes.call("end")};
      }},
+    {"insert", "into a unique sequence of values",
+     [](Scene& s) -> Values {
+         const Value numbers = s.host.call("umlmm.SequenceOfInteger.makeUnique", s.model);
+         append(numbers, {1, 3});
+         const Value second = numbers.call("begin");
+         second.call("getNext");
+         return {numbers, second, 2};
+     }},
+    {"erase", "of a range of a sequence of values",
+     [](Scene& s) -> Values {
+         const Value numbers = s.host.call("umlmm.SequenceOfInteger.make", s.model);
+         append(numbers, {1, 2, 3});
+         const Value last = numbers.call("end");
+         last.call("getPrev");
+         return {numbers, numbers.call("begin"), last};
+     }},
+    {"erase", "of one of a sequence of values",
+     [](Scene& s) -> Values {
+         const Value numbers = s.host.call("umlmm.SequenceOfInteger.make", s.model);
+         append(numbers, {1, 2});
+         return {numbers, numbers.call("begin")};
+     }},
     {"insert", "into the values of an element",
      [](Scene& s) -> Values {
          const Value body = s.formula.get("body");
@@ -405,7 +428,9 @@ private:
     /// An element of the scene by its place there, a value as itself.
     std::string nameOf(const Value& item) const {
         if (!item.isA("TQV.ImmutableClassObject")) {
-            return item.asString();
+            std::ostringstream shown;
+            shown << item;
+            return shown.str();
         }
         const Values elements = scene_.elements();
         return '#' + std::to_string(std::ranges::find(elements, item) - elements.begin());
