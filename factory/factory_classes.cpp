@@ -41,8 +41,16 @@ TQV::Model createNewModel() {
     return model;
 }
 
-TQV::Object createElementFromString(const Factory& self, const TQV::String& metaclass) {
-    return checkedFactory(self).createFromString(self.deviant(), metaclass);
+/// Makes the host object of the new element before the model keeps it, as a create method does.
+AnnouncedAs<TQV::Object> createElementFromString(const Factory& self,
+                                                 const TQV::String& metaclass) {
+    xobj::ArrayPtr made;
+    const auto announce = [&made](const TQV::ClassObject& element) {
+        const ZAZInterned declared = AnnouncedAs<TQV::Object>::type();
+        made.reset(namedResultToHost(element.intf(), element.deviant(), false, declared).array);
+    };
+    checkedFactory(self).createFromString(self.deviant(), metaclass, announce);
+    return {{made.release()}};
 }
 
 TQV::Object createValueFromString(const Factory& self, const TQV::String& type,

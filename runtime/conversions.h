@@ -134,4 +134,26 @@ KVUML_OBJECT_HANDLE(ImmutableClass)
 KVUML_OBJECT_HANDLE(ImmutableDataType)
 #undef KVUML_OBJECT_HANDLE
 
+/// The host object of a result, made before the edit that answers it.
+struct Announced {
+    ZAZValue value;
+};
+
+template <>
+struct HostType<Announced> {
+    static ZAZValue toHost(Announced announced, ZAZInterned /*type*/) { return announced.value; }
+};
+
+/// The same, under the host class of `Declared`. The sequence bodies answer Announced, so that
+/// value types share the invokers whose inputs do not name them.
+template <class Declared>
+struct AnnouncedAs : Announced {
+    static ZAZInterned type() { return internConstant(HostType<Declared>::name); }
+};
+
+template <class Declared>
+struct HostType<AnnouncedAs<Declared>> : HostType<Announced> {
+    static constexpr const char* name = HostType<Declared>::name;
+};
+
 } // namespace umlmm::hb

@@ -78,26 +78,4 @@ struct HostType<TQV::ImmutableIterator<T>> {
     static constexpr HostName name{"umlmm.", T::name, "ImmutableIterator"};
 };
 
-/// The host object of an iterator, made before the edit that answers it.
-struct Announced {
-    ZAZValue value;
-};
-
-template <>
-struct HostType<Announced> {
-    static ZAZValue toHost(Announced announced, ZAZInterned /*type*/) { return announced.value; }
-};
-
-/// The same, under the host class of `Declared`. The bodies answer Announced, so that value types
-/// share the invokers whose inputs do not name them.
-template <class Declared>
-struct AnnouncedAs : Announced {
-    static ZAZInterned type() { return internConstant(HostType<Declared>::name); }
-};
-
-template <class Declared>
-struct HostType<AnnouncedAs<Declared>> : HostType<Announced> {
-    static constexpr const char* name = HostType<Declared>::name;
-};
-
 } // namespace umlmm::hb

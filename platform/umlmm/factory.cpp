@@ -17,12 +17,13 @@ public:
         return {&TQV::metaClassOf(TQV::BuiltInClass::Factory), TQV::metaDeviant()};
     }
 
-    TQV::Object createFromString(TQV::Deviant deviant, const TQV::String& metaclass) override {
+    void createFromString(TQV::Deviant deviant, const TQV::String& metaclass,
+                          Announce announce) override {
         const std::optional<Metaclass> found = impl::metaclassNamed(metaclass.utf8());
         if (!found) {
             TQV::fail("There is no metaclass named '" + TQV::shown(metaclass.text()) + "'");
         }
-        return TQV::castTo<TQV::Object>(umlmm::create(*found, TQV::Model(model_.get(), deviant)));
+        umlmm::create(*found, TQV::Model(model_.get(), deviant), {}, announce);
     }
 
     TQV::Object createFromString(TQV::Deviant /*deviant*/, const TQV::String& type,

@@ -14,8 +14,10 @@ public:
     /// A model has one factory while it lives. Raises for a null or destroyed model.
     static FactoryIntf* createNewFactory(const TQV::Model& model);
 
-    /// An element of the concrete metaclass of this name.
-    virtual TQV::Object createFromString(TQV::Deviant deviant, const TQV::String& metaclass) = 0;
+    /// Makes an element of the concrete metaclass of this name, as `create` does one without
+    /// references.
+    virtual void createFromString(TQV::Deviant deviant, const TQV::String& metaclass,
+                                  Announce announce) = 0;
     /// A value of the enumeration or primitive type of this name.
     virtual TQV::Object createFromString(TQV::Deviant deviant, const TQV::String& type,
                                          const TQV::String& value) = 0;

@@ -485,14 +485,18 @@ std::string concreteKindOf(const std::string& metaclass) {
     return {};
 }
 
+/// How a trial makes its element, and how a failure names that. createFromString takes no
+/// references.
+enum class Maker : std::uint8_t { Constructor, CreateMethod, FromString };
+constexpr std::array makerNames{"", ", by the factory", ", by name"};
+
 /// The state is all that the references lead to, the new element among it; an element that is
 /// left unreferenced still counts among the objects. A model keeps its factory for the life of the
 /// host, so all trials share the scene's model.
 class CreationTrial {
 public:
-    CreationTrial(Scene& scene, const Creation& creation, bool isDirect)
-        : host_(scene.host), model_(scene.model), metaclass_(creation.metaclass),
-          isDirect_(isDirect) {
+    CreationTrial(Scene& scene, const Creation& creation, Maker maker)
+        : host_(scene.host), model_(scene.model), metaclass_(creation.metaclass), maker_(maker) {
         for (const std::string& type : creation.types) {
             references_.push_back(scene.make(concreteKindOf(type)));
         }
@@ -509,9 +513,14 @@ public:
     }
 
     void call() {
+        if (maker_ == Maker::FromString) {
+            made_ = factory_.call("createFromString", metaclass_);
+            return;
+        }
+        const bool isDirect = maker_ == Maker::Constructor;
         Values inputs = references_;
-        inputs.insert(inputs.begin(), isDirect_ ? model_ : factory_);
-        made_ = host_.apply(isDirect_ ? "umlmm." + metaclass_ : "umlmm.Factory.create" + metaclass_,
+        inputs.insert(inputs.begin(), isDirect ? model_ : factory_);
+        made_ = host_.apply(isDirect ? "umlmm." + metaclass_ : "umlmm.Factory.create" + metaclass_,
                             inputs);
     }
 
@@ -522,7 +531,7 @@ private:
     Value model_;
     Value factory_ = host_.call("umlmm.Factory.createNewFactory", model_);
     std::string metaclass_;
-    bool isDirect_;
+    Maker maker_;
     Values references_;
     Value made_;
 };
@@ -534,10 +543,13 @@ TEST(FailedAllocation, InAConstructorOrCreateMethodLeavesAllAsBeforeIt) {
     const std::vector<Creation> creations = creationsOf(host);
     ASSERT_EQ(creations.size(), 128U + 67);
     for (const Creation& creation : creations) {
-        for (const bool isDirect : {true, false}) {
-            SCOPED_TRACE(creation.metaclass + (isDirect ? "" : ", by the factory") + " with " +
-                         std::to_string(creation.types.size()) + " reference(s)");
-            sweepCall(reader, [&] { return CreationTrial(scene, creation, isDirect); });
+        for (const Maker maker : {Maker::Constructor, Maker::CreateMethod, Maker::FromString}) {
+            if (maker == Maker::FromString && !creation.types.empty()) {
+                continue;
+            }
+            SCOPED_TRACE(creation.metaclass + makerNames.at(static_cast<std::size_t>(maker)) +
+                         " with " + std::to_string(creation.types.size()) + " reference(s)");
+            sweepCall(reader, [&] { return CreationTrial(scene, creation, maker); });
         }
     }
 }
