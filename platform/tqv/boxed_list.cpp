@@ -69,12 +69,7 @@ void UniqueObjectList::enrol(const Ref& value, Edit edit) {
 }
 
 UniqueObjectList::Key UniqueObjectList::keyFor(const Ref& value) const {
-    for (int index = 0; members_.contains(objectIn(value)) && index < size(); ++index) {
-        if (at({}, index) == value) {
-            return keyAt(index);
-        }
-    }
-    return ObjectList::keyFor(value);
+    return members_.contains(objectIn(value)) ? keyAt(find({}, value)) : ObjectList::keyFor(value);
 }
 
 void UniqueObjectList::insert(int index, const Ref& value) {

@@ -67,11 +67,12 @@ protected:
     virtual void erase(int first, int last) = 0;
     virtual int removeAll(const Ref& value) = 0;
 
+    /// The size, if there is no equal element.
+    int find(const Deviant& deviant, const Ref& value) const;
+
 private:
     class Iterator;
 
-    /// The size, if there is no equal element.
-    int find(const Deviant& deviant, const Ref& value) const;
     int indexOf(const IteratorIntf* position) const;
     IteratorOwner iteratorAt(int index) const;
 };
